@@ -1,0 +1,41 @@
+# Adds every direct or nested subfolder of DIR that holds a CMakeLists.txt, in sorted
+# order, without descending into a folder once it has been added.
+function(velmora_add_subdirectories dir)
+    file(GLOB children RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}/${dir}" "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*")
+    list(SORT children)
+    foreach(child IN LISTS children)
+        set(path "${dir}/${child}")
+        if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
+            if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${path}/CMakeLists.txt")
+                add_subdirectory("${path}")
+            else()
+                velmora_add_subdirectories("${path}")
+            endif()
+        endif()
+    endforeach()
+endfunction()
+
+# velmora_library(NAME SOURCES... [DEPS targets...])
+# A static library named velmora_NAME whose headers are included as "folder/file.h"
+# relative to src/.
+function(velmora_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_library(velmora_${name} STATIC ${ARG_SOURCES})
+    target_include_directories(velmora_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(velmora_${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# velmora_test(NAME SOURCES... [DEPS targets...] [TIMEOUT seconds])
+# One test binary per folder, registered as one CTest test with a time-out.
+function(velmora_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    add_executable(test_${name} ${ARG_SOURCES})
+    target_include_directories(test_${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(test_${name} PRIVATE VELMORA_ASSETS_DIR="${VELMORA_ASSETS_DIR}")
+    add_test(NAME ${name} COMMAND test_${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+endfunction()

@@ -1,0 +1,65 @@
+#pragma once
+// A piece of an object: a behaviour, a collider, a renderer, a UI element.
+// The runtime calls the life-cycle hooks; a component never calls them itself.
+//
+// Life cycle: Awake once when the object is first active (after the template
+// that built it has finished), OnEnable each time it becomes active and enabled,
+// Start once before its first step or frame, then FixedUpdate per physics step,
+// Update and LateUpdate per frame while active and enabled, OnDisable when it
+// stops being active and enabled, OnDestroy at the end of the frame it was
+// destroyed in.
+
+namespace velmora {
+
+class GameObject;
+class Transform;
+class Runtime;
+class Collider;
+struct Collision;
+
+class Component {
+  public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+  protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+  public:
+    // Physics reports, sent to every component of the objects involved.
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
+  private:
+    friend class GameObject;
+    friend class Runtime;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyed_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#include "platform/core/game_object.h"
+
+#include "platform/core/check.h"
+#include "platform/core/runtime.h"
+
+namespace velmora {
+
+GameObject::GameObject(Runtime& runtime, std::string name)
+    : runtime_(runtime), transform_(*this), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetLayer(int layer) {
+    VELMORA_CHECK(layer >= 0 && layer < 32, "layer must lie in 0..31");
+    layer_ = layer;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active)
+        return;
+    activeSelf_ = active;
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::DontDestroyOnLoad() {
+    // Like the engine it stands in for: only a root can be kept, so keep the root.
+    Transform* t = &transform_;
+    while (t->parent())
+        t = t->parent();
+    t->gameObject().survivesSceneLoad_ = true;
+}
+
+void GameObject::AttachComponent(Component* component) {
+    component->owner_ = this;
+    runtime_.OnComponentAdded(component);
+}
+
+void GameObject::OnParentChanged() {
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    Transform* parent = transform_.parent();
+    bool now = activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+    if (now == activeInHierarchy_)
+        return;
+    activeInHierarchy_ = now;
+    if (now) {
+        runtime_.OnActivated(*this);
+    } else {
+        runtime_.OnDeactivated(*this);
+    }
+    // A handler may have re-parented children: walk a copy.
+    std::vector<Transform*> children = transform_.children();
+    for (Transform* child : children)
+        child->gameObject().RefreshActiveInHierarchy();
+}
+
+}  // namespace velmora

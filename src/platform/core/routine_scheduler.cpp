@@ -1,0 +1,182 @@
+#include "platform/core/routine_scheduler.h"
+
+#include <algorithm>
+
+#include "platform/core/check.h"
+#include "platform/core/time.h"
+
+namespace velmora {
+
+namespace {
+// Seconds waits resume when the clock is within this much of their end, so
+// that float frame times summing to 0.49999997 do not cost a whole frame.
+constexpr double kWaitTolerance = 1e-6;
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    for (uint32_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].generation & 1u)
+            Free(i);
+}
+
+RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
+    if (!routine)
+        return {};
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& s = slots_[index];
+    s.owner = owner;
+    s.root = routine.release();
+    s.leaf = s.root;
+    s.wait = WaitKind::None;
+    s.stopRequested = false;
+    s.generation += 1;  // now odd: in use
+    RoutineHandle handle{index, s.generation};
+    Resume(index);
+    return handle;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    if (!IsRunning(handle))
+        return;
+    Slot& s = slots_[handle.index];
+    if (s.running) {
+        s.stopRequested = true;
+    } else {
+        Free(handle.index);
+    }
+}
+
+void RoutineScheduler::StopAllOf(const Behaviour* owner) {
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+        Slot& s = slots_[i];
+        if (!(s.generation & 1u) || s.owner != owner)
+            continue;
+        if (s.running) {
+            s.stopRequested = true;
+        } else {
+            Free(i);
+        }
+    }
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    if (!handle || handle.index >= slots_.size())
+        return false;
+    const Slot& s = slots_[handle.index];
+    return s.generation == handle.generation && !s.stopRequested;
+}
+
+int RoutineScheduler::RunningCount() const {
+    return static_cast<int>(std::count_if(
+        slots_.begin(), slots_.end(), [](const Slot& s) { return (s.generation & 1u) && !s.stopRequested; }));
+}
+
+void RoutineScheduler::SetWait(std::coroutine_handle<> leaf, WaitKind kind, double until,
+                               std::function<bool()> cond) {
+    VELMORA_CHECK(current_ >= 0,
+                  "a routine waited outside the routine scheduler (start it with StartRoutine)");
+    Slot& s = slots_[static_cast<size_t>(current_)];
+    s.leaf = leaf;
+    s.wait = kind;
+    s.until = until;
+    s.stamp = kind == WaitKind::Step ? time_.stepCount() : time_.frameCount();
+    s.condition = std::move(cond);
+}
+
+void RoutineScheduler::SetLeaf(std::coroutine_handle<> leaf) {
+    VELMORA_CHECK(current_ >= 0, "a routine was awaited outside the routine scheduler");
+    slots_[static_cast<size_t>(current_)].leaf = leaf;
+}
+
+bool RoutineScheduler::Due(const Slot& s, bool stepPhase) const {
+    if (!(s.generation & 1u) || s.running || s.stopRequested)
+        return false;
+    if (stepPhase)
+        return s.wait == WaitKind::Step && time_.stepCount() > s.stamp;
+    switch (s.wait) {
+        case WaitKind::Frame:
+            return time_.frameCount() > s.stamp;
+        case WaitKind::Seconds:
+            return time_.frameTime() + kWaitTolerance >= s.until;
+        case WaitKind::RealSeconds:
+            return time_.unscaledTime() + kWaitTolerance >= s.until;
+        case WaitKind::Until:
+            return time_.frameCount() > s.stamp && s.condition && s.condition();
+        default:
+            return false;
+    }
+}
+
+void RoutineScheduler::ResumeFrameWaits() {
+    // Slots started during the walk already ran to their first wait.
+    const uint32_t count = static_cast<uint32_t>(slots_.size());
+    std::vector<uint32_t> due;
+    for (uint32_t i = 0; i < count; ++i)
+        if (Due(slots_[i], false))
+            due.push_back(i);
+    // Resume in start order of the slots' current generation; a routine resumed
+    // earlier in the walk may stop a later one, which Due then refuses.
+    for (uint32_t i : due)
+        if (Due(slots_[i], false))
+            Resume(i);
+}
+
+void RoutineScheduler::ResumeStepWaits() {
+    const uint32_t count = static_cast<uint32_t>(slots_.size());
+    std::vector<uint32_t> due;
+    for (uint32_t i = 0; i < count; ++i)
+        if (Due(slots_[i], true))
+            due.push_back(i);
+    for (uint32_t i : due)
+        if (Due(slots_[i], true))
+            Resume(i);
+}
+
+void RoutineScheduler::Resume(uint32_t index) {
+    std::coroutine_handle<> leaf;
+    {
+        Slot& s = slots_[index];
+        s.running = true;
+        s.wait = WaitKind::None;
+        s.condition = nullptr;
+        leaf = s.leaf;
+    }
+    int previous = current_;
+    current_ = static_cast<int>(index);
+    leaf.resume();
+    current_ = previous;
+    // The routine may have started others: slots_ may have moved.
+    Slot& s = slots_[index];
+    s.running = false;
+    if (s.root.done() || s.stopRequested)
+        Free(index);
+}
+
+void RoutineScheduler::Free(uint32_t index) {
+    Routine::Handle root;
+    {
+        Slot& s = slots_[index];
+        root = s.root;
+        s.root = {};
+        s.leaf = {};
+        s.owner = nullptr;
+        s.condition = nullptr;
+        s.wait = WaitKind::None;
+        s.running = false;
+        s.stopRequested = false;
+        s.generation += 1;  // now even: free
+    }
+    freeSlots_.push_back(index);
+    // Destroying the frame runs destructors of its locals, which may touch the scheduler.
+    if (root)
+        root.destroy();
+}
+
+}  // namespace velmora

@@ -1,0 +1,18 @@
+#pragma once
+// An object template: a named factory that fills a fresh root object with its
+// components and children. Instantiate calls it; pools grow by calling it.
+
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+class GameObject;
+
+struct Template {
+    std::string name;
+    std::function<void(GameObject& root)> build;
+    explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+}  // namespace velmora

@@ -1,0 +1,90 @@
+#pragma once
+// Position, rotation and scale of an object, relative to its parent, and the
+// object hierarchy. World values are derived from the parent chain on demand.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace velmora {
+
+class GameObject;
+
+class Transform {
+  public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // Moves this object under `parent` (nullptr: to the root). With worldPositionStays
+    // the world pose is kept, else the local values are.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // A direct child by name; "a/b" walks down a path.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform& ancestor) const;
+
+    // Local values.
+    const Vec3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    const Quat& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quat& q);
+    const Vec3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    // Euler angles in degrees, each in [0, 360). Angles set through the Euler
+    // setter read back exactly as set (wrapped), not as a round trip through a
+    // quaternion.
+    Vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const Vec3& degrees);
+
+    // World values.
+    Vec3 position() const;
+    void SetPosition(const Vec3& p);
+    Quat rotation() const;
+    void SetRotation(const Quat& q);
+    Vec3 eulerAngles() const;
+    void SetEulerAngles(const Vec3& degrees);
+    Vec3 lossyScale() const;
+
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const;
+    Vec3 TransformPoint(const Vec3& p) const;
+    Vec3 InverseTransformPoint(const Vec3& p) const;
+    Vec3 TransformDirection(const Vec3& d) const;
+    Vec3 InverseTransformDirection(const Vec3& d) const;
+
+    Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+    Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+    Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+
+    void Translate(const Vec3& worldDelta) { SetPosition(position() + worldDelta); }
+    // Turns by Euler angles in the object's own frame.
+    void Rotate(const Vec3& degrees);
+    void LookAt(const Vec3& worldTarget, const Vec3& worldUp = Vec3(0, 1, 0));
+
+  private:
+    friend class GameObject;
+    friend class Runtime;
+    void DetachFromParent();
+
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1, 1, 1};
+    bool hasEulerHint_ = true;
+    Vec3 eulerHint_{0, 0, 0};
+};
+
+}  // namespace velmora

@@ -1,0 +1,158 @@
+#include <string>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "support/runtime_fixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::RuntimeFixture;
+
+std::vector<std::string> gLog;
+
+class Recorder : public Behaviour {
+  public:
+    explicit Recorder(std::string id) : id_(std::move(id)) {}
+    int value = 0;  // set by the template before Awake
+
+  protected:
+    void Awake() override { gLog.push_back(id_ + ".Awake(" + std::to_string(value) + ")"); }
+    void OnEnable() override { gLog.push_back(id_ + ".OnEnable"); }
+    void Start() override { gLog.push_back(id_ + ".Start"); }
+    void FixedUpdate() override { gLog.push_back(id_ + ".FixedUpdate"); }
+    void Update() override { gLog.push_back(id_ + ".Update"); }
+    void LateUpdate() override { gLog.push_back(id_ + ".LateUpdate"); }
+    void OnDisable() override { gLog.push_back(id_ + ".OnDisable"); }
+    void OnDestroy() override { gLog.push_back(id_ + ".OnDestroy"); }
+
+  private:
+    std::string id_;
+};
+
+class PhaseService : public Service {
+  public:
+    explicit PhaseService(Runtime&) {}
+    void OnPointerPhase() override { gLog.push_back("pointer"); }
+    void OnPhysicsStep(float) override { gLog.push_back("physics"); }
+    void OnTweenPhase(float) override { gLog.push_back("tweens"); }
+    void OnDrawPhase() override { gLog.push_back("draw"); }
+};
+
+class OrderProbe : public Behaviour {
+  public:
+    void Arm() {
+        StartRoutine(StepWaiter());
+        StartRoutine(FrameWaiter());
+        Invoke("named", 0.01f, [] { gLog.push_back("named call"); });
+        runtime().mainThread().Post([] { gLog.push_back("main-thread work"); });
+    }
+
+  protected:
+    void FixedUpdate() override { gLog.push_back("FixedUpdate"); }
+    void Update() override { gLog.push_back("Update"); }
+    void LateUpdate() override { gLog.push_back("LateUpdate"); }
+
+  private:
+    Runtime& runtime() { return gameObject().runtime(); }
+    Routine StepWaiter() {
+        co_await NextStep();
+        gLog.push_back("step routine");
+    }
+    Routine FrameWaiter() {
+        co_await NextFrame();
+        gLog.push_back("frame routine");
+    }
+};
+
+class LifecycleTest : public RuntimeFixture {
+  protected:
+    LifecycleTest() { gLog.clear(); }
+};
+
+TEST_F(LifecycleTest, TemplateFieldsAreSetBeforeAwakeAndStartPrecedesFirstUpdate) {
+    Template t{"thing", [](GameObject& root) { root.AddComponent<Recorder>("a").value = 7; }};
+    GameObject* o = runtime->Instantiate(t);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.Awake(7)", "a.OnEnable"}));
+    gLog.clear();
+    Frames(1, 0.02f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    gLog.clear();
+    runtime->Destroy(o);
+    EXPECT_TRUE(gLog.empty()) << "destroy waits for the end of the frame";
+    Frames(1, 0.0f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivationAndDisableEnableFollowActivity) {
+    GameObject* parent = runtime->CreateObject("parent");
+    GameObject* child = runtime->CreateObject("child", &parent->transform());
+    parent->SetActive(false);
+    child->AddComponent<Recorder>("c");
+    Frames(2);
+    EXPECT_TRUE(gLog.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"c.Awake(0)", "c.OnEnable"}));
+    gLog.clear();
+    child->SetActive(false);
+    child->SetActive(false);
+    parent->SetActive(false);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"c.OnDisable"}));
+    gLog.clear();
+    parent->SetActive(true);
+    EXPECT_TRUE(gLog.empty()) << "the child itself is still inactive";
+    child->SetActive(true);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, FramePhasesRunInTheWrittenOrder) {
+    runtime->Get<PhaseService>();
+    auto& probe = runtime->CreateObject("probe")->AddComponent<OrderProbe>();
+    Frames(1, 0.0f);  // Start runs; no step fits in a zero frame
+    probe.Arm();
+    gLog.clear();
+    Frames(1, 0.02f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"pointer", "FixedUpdate", "step routine", "physics", "Update",
+                                              "frame routine", "named call", "tweens", "main-thread work",
+                                              "LateUpdate", "draw"}));
+}
+
+TEST_F(LifecycleTest, ObjectCreatedDuringUpdateIsFirstUpdatedNextFrame) {
+    struct Spawner : Behaviour {
+        bool done = false;
+        void Update() override {
+            if (done)
+                return;
+            done = true;
+            gameObject().runtime().CreateObject("late")->AddComponent<Recorder>("late");
+        }
+    };
+    runtime->CreateObject("spawner")->AddComponent<Spawner>();
+    Frames(1, 0.0f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"late.Awake(0)", "late.OnEnable"}));
+    gLog.clear();
+    Frames(1, 0.0f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FindByTypeSkipsInactiveAndDestroyedUnlessAsked) {
+    GameObject* a = runtime->CreateObject("a");
+    a->AddComponent<Recorder>("a");
+    GameObject* b = runtime->CreateObject("b");
+    b->AddComponent<Recorder>("b");
+    a->SetActive(false);
+    EXPECT_EQ(runtime->FindObjectsOfType<Recorder>().size(), 1u);
+    EXPECT_EQ(runtime->FindObjectsOfType<Recorder>(true).size(), 2u);
+    runtime->Destroy(b);
+    EXPECT_EQ(runtime->FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_NE(runtime->FindObjectOfType<Recorder>(true), nullptr);
+}
+
+TEST(LifecycleDeathTest, ASecondRuntimeIsAContractViolation) {
+    Log::SetConsole(false);
+    Runtime first;
+    EXPECT_DEATH({ Runtime second; }, "only one runtime");
+}
+
+}  // namespace
+}  // namespace velmora
