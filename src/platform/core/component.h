@@ -37,9 +37,11 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions mark the component as not needing the call, so that the
+    // frame loop skips components that do not override them from then on.
+    virtual void FixedUpdate() { wantsFixedUpdate_ = false; }
+    virtual void Update() { wantsUpdate_ = false; }
+    virtual void LateUpdate() { wantsLateUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -58,7 +60,10 @@ class Component {
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet: active and enabled
+    bool wantsFixedUpdate_ = true;
+    bool wantsUpdate_ = true;
+    bool wantsLateUpdate_ = true;
     bool destroyed_ = false;
 };
 

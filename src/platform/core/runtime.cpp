@@ -67,13 +67,13 @@ void Runtime::Frame(float unscaledSeconds) {
     // 5. Update, then routines waiting for a frame, seconds or a condition,
     //    then named delayed calls, tweens, and work posted to the main thread.
     RunPendingStarts();
-    CallUpdate();
+    CallEach<&Component::Update, &Component::wantsUpdate_>(updaters_);
     routines_.ResumeFrameWaits();
     namedCalls_.RunDue();
     for (size_t i = 0; i < services_.size(); ++i)
         services_[i]->OnTweenPhase(time_.deltaTime());
     mainThread_.Drain();
-    CallLateUpdate();
+    CallEach<&Component::LateUpdate, &Component::wantsLateUpdate_>(lateUpdaters_);
 
     // 6. Objects destroyed during the frame go; a requested scene loads.
     FlushDestroyed();
@@ -86,29 +86,30 @@ void Runtime::Frame(float unscaledSeconds) {
 
 void Runtime::RunFixedStep() {
     time_.BeginStep();
-    std::vector<Component*> snapshot = components_;
-    for (Component* c : snapshot)
-        if (!c->destroyed_ && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_)
-            c->FixedUpdate();
+    CallEach<&Component::FixedUpdate, &Component::wantsFixedUpdate_>(fixedUpdaters_);
     routines_.ResumeStepWaits();
     for (size_t i = 0; i < services_.size(); ++i)
         services_[i]->OnPhysicsStep(Time::kFixedStep);
     time_.EndStep();
 }
 
-void Runtime::CallUpdate() {
-    // A snapshot: components added during the walk are first updated next frame.
-    std::vector<Component*> snapshot = components_;
-    for (Component* c : snapshot)
-        if (!c->destroyed_ && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_)
-            c->Update();
-}
-
-void Runtime::CallLateUpdate() {
-    std::vector<Component*> snapshot = components_;
-    for (Component* c : snapshot)
-        if (!c->destroyed_ && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_)
-            c->LateUpdate();
+template <void (Component::*Hook)(), bool Component::*Wants>
+void Runtime::CallEach(HookList& list) {
+    // Walk by index up to the size at the start: components added during the
+    // walk are first called next frame, and none is removed before the frame's
+    // end. Components whose hook is the empty base version leave the list at
+    // the end of the frame, so each list soon holds only real users of its hook.
+    const size_t count = list.members.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list.members[i];
+        if (!(c->*Wants))
+            continue;
+        if (c->enableCalled_ && c->started_) {
+            (c->*Hook)();
+            if (!(c->*Wants))
+                list.prune = true;
+        }
+    }
 }
 
 void Runtime::RunPendingStarts() {
@@ -181,6 +182,9 @@ Runtime::BuildScope::~BuildScope() {
 
 void Runtime::OnComponentAdded(Component* c) {
     components_.push_back(c);
+    fixedUpdaters_.members.push_back(c);
+    updaters_.members.push_back(c);
+    lateUpdaters_.members.push_back(c);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(c);
         return;
@@ -289,6 +293,10 @@ void Runtime::FlushDestroyed() {
         for (GameObject* o : queue)
             DestroyTree(*o);
     }
+    if (componentsDirty_)
+        for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+            list->prune = true;
+    PruneHookLists();
     if (!componentsDirty_)
         return;
     componentsDirty_ = false;
@@ -309,6 +317,20 @@ void Runtime::FlushDestroyed() {
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; }),
                    objects_.end());
+}
+
+void Runtime::PruneHookLists() {
+    auto prune = [](HookList& list, bool Component::*wants) {
+        if (!list.prune)
+            return;
+        list.prune = false;
+        auto drop = [wants](Component* c) { return c->destroyed_ || !(c->*wants); };
+        list.members.erase(std::remove_if(list.members.begin(), list.members.end(), drop),
+                           list.members.end());
+    };
+    prune(fixedUpdaters_, &Component::wantsFixedUpdate_);
+    prune(updaters_, &Component::wantsUpdate_);
+    prune(lateUpdaters_, &Component::wantsLateUpdate_);
 }
 
 GameObject* Runtime::FindObjectByName(const std::string& name) const {

@@ -101,8 +101,13 @@ class Runtime {
     void OnDeactivated(GameObject& object);
     void RunPendingStarts();
     void RunFixedStep();
-    void CallUpdate();
-    void CallLateUpdate();
+    struct HookList {
+        std::vector<Component*> members;  // creation order
+        bool prune = false;
+    };
+    template <void (Component::*Hook)(), bool Component::*Wants>
+    void CallEach(HookList& list);
+    void PruneHookLists();
     void FlushDestroyed();
     void DestroyTree(GameObject& object);
     void FinishLoadScene();
@@ -116,7 +121,8 @@ class Runtime {
     std::unordered_map<std::type_index, Service*> serviceByType_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;    // creation order, for the update walks
+    std::vector<Component*> components_;  // creation order
+    HookList fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Component*> pendingAwake_;  // added inside a build scope
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;
