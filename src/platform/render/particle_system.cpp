@@ -1,0 +1,91 @@
+#include "platform/render/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/runtime.h"
+
+namespace velmora {
+
+std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
+    if (!withChildren)
+        return {this};
+    return gameObject().GetComponentsInChildren<ParticleSystem>(true);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    for (ParticleSystem* ps : Targets(withChildren)) {
+        if (!ps->gameObject().activeInHierarchy() || (ps->playing_ && ps->emitting_))
+            continue;
+        ps->playing_ = ps->emitting_ = ps->alive_ = true;
+        ps->time_ = ps->emitEnd_ = ps->clearedAt_ = 0.0f;
+        ++ps->playCount_;
+    }
+}
+
+void ParticleSystem::Stop(bool withChildren, bool clear) {
+    for (ParticleSystem* ps : Targets(withChildren)) {
+        if (ps->emitting_)
+            ps->emitEnd_ = ps->time_;
+        ps->playing_ = ps->emitting_ = false;
+        if (clear)
+            ps->alive_ = false;
+    }
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    for (ParticleSystem* ps : Targets(withChildren)) {
+        ps->clearedAt_ = ps->time_;
+        if (!ps->emitting_)
+            ps->alive_ = false;
+    }
+}
+
+void ParticleSystem::OnEnable() {
+    if (playOnAwake)
+        Play(false);
+}
+
+void ParticleSystem::OnDisable() {
+    Stop(false, true);
+}
+
+void ParticleSystem::Update() {
+    if (!alive_)
+        return;
+    time_ += gameObject().runtime().time().deltaTime();
+    if (emitting_ && !loop && time_ >= duration) {
+        emitting_ = false;
+        emitEnd_ = duration;
+    }
+    if (!emitting_ && time_ - emitEnd_ >= emission.startLifetime) {
+        alive_ = false;
+        playing_ = false;
+    }
+}
+
+std::vector<float> ParticleSystem::ParticleAges(size_t limit) const {
+    std::vector<float> ages;
+    if (!alive_)
+        return ages;
+    const float life = emission.startLifetime;
+    auto add = [&](float born) {
+        float age = time_ - born;
+        if (born >= clearedAt_ && age >= 0 && age < life && ages.size() < limit)
+            ages.push_back(age);
+    };
+    for (int i = 0; i < emission.burstCount; ++i)
+        add(0.0f);
+    if (emission.rateOverTime <= 0)
+        return ages;
+    const float step = 1.0f / emission.rateOverTime;
+    const float end = emitting_ ? time_ : emitEnd_;
+    // Only births within one lifetime of now can still be alive.
+    float first = std::max(0.0f, std::ceil((time_ - life) / step) * step);
+    for (float born = first; born <= end && ages.size() < limit; born += step)
+        add(born);
+    return ages;
+}
+
+}  // namespace velmora
