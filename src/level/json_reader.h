@@ -1,0 +1,71 @@
+#pragma once
+// Checked reading of one JSON data file: every read names the JSON path it looks
+// at, and a missing field or a value of the wrong type becomes a fault of the
+// file instead of an exception, so that one pass finds every fault.
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "level/cell.h"
+#include "level/load_error.h"
+
+namespace velmora {
+
+using Json = nlohmann::json;
+
+class JsonReader {
+  public:
+    explicit JsonReader(std::string file) : file_(std::move(file)) {}
+
+    const std::string& file() const { return file_; }
+
+    // The file's text as JSON, or nothing (with a fault) when it does not parse.
+    std::optional<Json> Parse(std::string_view text);
+    // The text of the file at `file()`, or nothing (with a fault) when it cannot be read.
+    std::optional<std::string> ReadFile();
+
+    void Fault(std::string path, std::string message);
+    bool HasFaults() const { return !faults_.empty(); }
+    // Refuses the file with every fault found so far.
+    void ThrowIfFaults() const;
+
+    static std::string Join(const std::string& path, std::string_view key);
+    static std::string Index(const std::string& path, size_t index);
+
+    // `value` at `path` must be of that kind; otherwise a fault and nothing.
+    bool IsObject(const Json& value, const std::string& path);
+    bool IsArray(const Json& value, const std::string& path);
+    std::optional<int> AsInt(const Json& value, const std::string& path);
+    std::optional<float> AsNumber(const Json& value, const std::string& path);
+    std::optional<std::string> AsString(const Json& value, const std::string& path);
+    std::optional<Vec2i> AsIntPair(const Json& value, const std::string& path);
+
+    // The member `key` of `object` (at `path`), or nullptr; a missing required
+    // member is a fault. `object` must already be known to be an object.
+    const Json* Member(const Json& object, const std::string& path, std::string_view key,
+                       bool required = true);
+
+    // Member and kind check in one: nothing when absent (a fault unless optional)
+    // or of the wrong kind.
+    const Json* Object(const Json& object, const std::string& path, std::string_view key,
+                       bool required = true);
+    const Json* Array(const Json& object, const std::string& path, std::string_view key,
+                      bool required = true);
+    std::optional<int> Int(const Json& object, const std::string& path, std::string_view key,
+                           bool required = true);
+    std::optional<float> Number(const Json& object, const std::string& path, std::string_view key,
+                                bool required = true);
+    std::optional<std::string> String(const Json& object, const std::string& path, std::string_view key,
+                                      bool required = true);
+    std::optional<Vec2i> IntPair(const Json& object, const std::string& path, std::string_view key,
+                                 bool required = true);
+
+  private:
+    std::string file_;
+    std::vector<LoadFault> faults_;
+};
+
+}  // namespace velmora
