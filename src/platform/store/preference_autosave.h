@@ -1,0 +1,23 @@
+#pragma once
+// Drives the delayed save of the current preference store from the frame loop,
+// on the unscaled clock, so a paused game (time scale 0) still saves. Create it
+// once with runtime.Get<PreferenceAutosave>().
+
+#include "platform/core/service.h"
+
+namespace velmora {
+
+class Runtime;
+
+class PreferenceAutosave : public Service {
+  public:
+    explicit PreferenceAutosave(Runtime& runtime) : runtime_(runtime) {}
+
+    // Last phase of the frame: the frame's own changes are already made.
+    void OnDrawPhase() override;
+
+  private:
+    Runtime& runtime_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,358 @@
+#include "platform/store/preference_store.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/core/check.h"
+#include "platform/core/log.h"
+#include "platform/store/atomic_file.h"
+
+namespace velmora {
+
+namespace {
+
+using Json = nlohmann::json;
+
+PreferenceStore* gCurrent = nullptr;
+
+// File layout: {"version": 1, "int": {...}, "float": {...}, "string": {...}}.
+// One section per type keeps a float that happens to be whole (1.0) a float.
+constexpr int kFormatVersion = 1;
+constexpr const char* kIntSection = "int";
+constexpr const char* kFloatSection = "float";
+constexpr const char* kStringSection = "string";
+
+// JSON has no NaN or infinities; they are written as these strings.
+constexpr const char* kNaN = "NaN";
+constexpr const char* kInfinity = "Infinity";
+constexpr const char* kMinusInfinity = "-Infinity";
+
+struct FormatError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+Json FloatToJson(float f) {
+    if (std::isnan(f))
+        return kNaN;
+    if (std::isinf(f))
+        return f > 0 ? kInfinity : kMinusInfinity;
+    return static_cast<double>(f);
+}
+
+float FloatFromJson(const Json& value, const std::string& where) {
+    if (value.is_number())
+        return static_cast<float>(value.get<double>());
+    if (value.is_string()) {
+        const auto& s = value.get_ref<const std::string&>();
+        if (s == kNaN)
+            return std::numeric_limits<float>::quiet_NaN();
+        if (s == kInfinity)
+            return std::numeric_limits<float>::infinity();
+        if (s == kMinusInfinity)
+            return -std::numeric_limits<float>::infinity();
+    }
+    throw FormatError("at " + where + ": expected a number, found " + value.dump());
+}
+
+int32_t IntFromJson(const Json& value, const std::string& where) {
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned()) {
+            auto u = value.get<uint64_t>();
+            if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+                return static_cast<int32_t>(u);
+        } else {
+            auto v = value.get<int64_t>();
+            if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+                return static_cast<int32_t>(v);
+        }
+    }
+    throw FormatError("at " + where + ": expected a 32-bit integer, found " + value.dump());
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path dataDirectory)
+    : dir_(std::move(dataDirectory)), file_(dir_ / kFileName) {
+    Load();
+}
+
+PreferenceStore::~PreferenceStore() {
+    SaveIfChanged();
+    if (gCurrent == this)
+        gCurrent = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Values.
+// ---------------------------------------------------------------------------
+const PreferenceStore::Entry* PreferenceStore::Find(const std::string& key, Type type) const {
+    auto it = entries_.find(key);
+    return it != entries_.end() && it->second.type == type ? &it->second : nullptr;
+}
+
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+    const Entry* e = Find(key, Type::Int);
+    return e ? e->i : defaultValue;
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
+    const Entry* e = Find(key, Type::Float);
+    return e ? e->f : defaultValue;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    const Entry* e = Find(key, Type::String);
+    return e ? e->s : defaultValue;
+}
+
+void PreferenceStore::SetInt(const std::string& key, int value) {
+    entries_[key] = Entry{Type::Int, value, 0, {}};
+    MarkDirty();
+}
+
+void PreferenceStore::SetFloat(const std::string& key, float value) {
+    entries_[key] = Entry{Type::Float, 0, value, {}};
+    MarkDirty();
+}
+
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    entries_[key] = Entry{Type::String, 0, 0, value};
+    MarkDirty();
+}
+
+std::optional<int> PreferenceStore::FindInt(const std::string& key) const {
+    const Entry* e = Find(key, Type::Int);
+    return e ? std::optional<int>(e->i) : std::nullopt;
+}
+
+std::optional<float> PreferenceStore::FindFloat(const std::string& key) const {
+    const Entry* e = Find(key, Type::Float);
+    return e ? std::optional<float>(e->f) : std::nullopt;
+}
+
+std::optional<std::string> PreferenceStore::FindString(const std::string& key) const {
+    const Entry* e = Find(key, Type::String);
+    return e ? std::optional<std::string>(e->s) : std::nullopt;
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return entries_.count(key) != 0;
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+    if (entries_.erase(key) != 0)
+        MarkDirty();
+}
+
+void PreferenceStore::DeleteAll() {
+    entries_.clear();
+    MarkDirty();
+}
+
+void PreferenceStore::MarkDirty() {
+    if (!dirty_)
+        dirtySince_ = lastTick_;
+    dirty_ = true;
+}
+
+// ---------------------------------------------------------------------------
+// Saving.
+// ---------------------------------------------------------------------------
+bool PreferenceStore::Save() {
+    return Write(false);
+}
+
+bool PreferenceStore::SaveIfChanged() {
+    return dirty_ ? Write(false) : true;
+}
+
+void PreferenceStore::Tick(double nowSeconds) {
+    // A change made between two ticks counts from the earlier one, so the write
+    // comes at most kSaveDelay after the change itself.
+    if (dirty_ && !dirtySince_)
+        dirtySince_ = lastTick_.value_or(nowSeconds);
+    lastTick_ = nowSeconds;
+    if (!dirty_ || nowSeconds - *dirtySince_ < kSaveDelay)
+        return;
+    if (!Write(true))
+        dirtySince_ = nowSeconds;  // try again one delay later
+}
+
+bool PreferenceStore::Write(bool automatic) {
+    FileWriteResult result;
+    std::error_code ec;
+    if (savingRefused_)
+        result.error = file_.string() + " could not be moved aside and is kept as it is";
+    else if (std::filesystem::create_directories(dir_, ec); ec)
+        result.error = "cannot create the directory " + dir_.string() + ": " + ec.message();
+    else
+        result = WriteFileAtomically(file_, Serialize());
+
+    if (!result.ok) {
+        // The automatic save retries every second; one line per failing spell is enough.
+        if (!automatic || !lastAutomaticFailed_)
+            Log::Error("Preferences not saved, kept in memory: " + result.error);
+        lastAutomaticFailed_ = lastAutomaticFailed_ || automatic;
+        return false;
+    }
+    if (lastAutomaticFailed_)
+        Log::Info("Preferences saved to " + file_.string() + " again");
+    lastAutomaticFailed_ = false;
+    dirty_ = false;
+    dirtySince_.reset();
+    ++savesWritten_;
+    return true;
+}
+
+std::string PreferenceStore::Serialize() const {
+    Json ints = Json::object(), floats = Json::object(), strings = Json::object();
+    for (const auto& [key, e] : entries_) {
+        switch (e.type) {
+            case Type::Int:
+                ints[key] = e.i;
+                break;
+            case Type::Float:
+                floats[key] = FloatToJson(e.f);
+                break;
+            case Type::String:
+                strings[key] = e.s;
+                break;
+        }
+    }
+    Json root = {{"version", kFormatVersion},
+                 {kIntSection, std::move(ints)},
+                 {kFloatSection, std::move(floats)},
+                 {kStringSection, std::move(strings)}};
+    // Invalid UTF-8 in a string is replaced rather than failing the whole save.
+    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+// ---------------------------------------------------------------------------
+// Loading.
+// ---------------------------------------------------------------------------
+void PreferenceStore::Load() {
+    std::error_code ec;
+    auto status = std::filesystem::status(file_, ec);
+    // No file, or a data directory path that does not lead to a directory: a fresh install.
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
+        return;
+    if (ec) {
+        SetAside("cannot be read: " + ec.message());
+        return;
+    }
+    if (!std::filesystem::exists(status))
+        return;  // a fresh install
+
+    if (!std::filesystem::is_regular_file(status)) {
+        SetAside("cannot be read: not a regular file");
+        return;
+    }
+    std::ifstream in(file_, std::ios::binary);
+    if (!in.is_open()) {
+        SetAside(std::string("cannot be read: ") + std::strerror(errno));
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        SetAside("cannot be read: input error");
+        return;
+    }
+
+    std::map<std::string, Entry> loaded;
+    try {
+        Json root = Json::parse(text.str());
+        if (!root.is_object())
+            throw FormatError("at /: expected an object, found " + std::string(root.type_name()));
+        if (!root.contains("version") || root["version"] != kFormatVersion)
+            throw FormatError("at /version: expected " + std::to_string(kFormatVersion) + ", found " +
+                              (root.contains("version") ? root["version"].dump() : "nothing"));
+        auto section = [&](const char* name, Type type) {
+            if (!root.contains(name))
+                return;
+            const Json& values = root[name];
+            std::string where = std::string("/") + name;
+            if (!values.is_object())
+                throw FormatError("at " + where + ": expected an object, found " + values.type_name());
+            for (const auto& [key, value] : values.items()) {
+                std::string at = where + "/" + key;
+                if (loaded.count(key))
+                    throw FormatError("at " + at + ": the key is also stored with another type");
+                Entry e{type};
+                if (type == Type::Int)
+                    e.i = IntFromJson(value, at);
+                else if (type == Type::Float)
+                    e.f = FloatFromJson(value, at);
+                else if (value.is_string())
+                    e.s = value.get<std::string>();
+                else
+                    throw FormatError("at " + at + ": expected a string, found " + value.dump());
+                loaded.emplace(key, std::move(e));
+            }
+        };
+        section(kIntSection, Type::Int);
+        section(kFloatSection, Type::Float);
+        section(kStringSection, Type::String);
+    } catch (const Json::exception& e) {
+        SetAside(std::string("cannot be parsed: ") + e.what());
+        return;
+    } catch (const FormatError& e) {
+        SetAside(std::string("cannot be parsed: ") + e.what());
+        return;
+    }
+    entries_ = std::move(loaded);
+}
+
+void PreferenceStore::SetAside(const std::string& fault) {
+    std::filesystem::path aside = file_;
+    aside += ".corrupt-" + UtcStamp();
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = file_;
+        aside += ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
+    }
+    std::error_code ec;
+    std::filesystem::rename(file_, aside, ec);
+    if (ec) {
+        savingRefused_ = true;
+        Log::Error("Preference file " + file_.string() + " " + fault + "; it cannot be moved aside (" +
+                   ec.message() + "), so preferences start empty and will not be saved over it");
+        return;
+    }
+    Log::Error("Preference file " + file_.string() + " " + fault + "; moved aside to " + aside.string() +
+               "; preferences start empty");
+}
+
+// ---------------------------------------------------------------------------
+// The store of the running game.
+// ---------------------------------------------------------------------------
+PreferenceStore& PreferenceStore::Current() {
+    VELMORA_CHECK(gCurrent != nullptr, "no preference store is installed");
+    return *gCurrent;
+}
+
+bool PreferenceStore::HasCurrent() {
+    return gCurrent != nullptr;
+}
+
+void PreferenceStore::SetCurrent(PreferenceStore* store) {
+    gCurrent = store;
+}
+
+}  // namespace velmora

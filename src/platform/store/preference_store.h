@@ -1,0 +1,108 @@
+#pragma once
+// The persistent preference store: a flat map from text keys to 32-bit ints,
+// 32-bit floats and strings, kept in one JSON file, DIR/prefs.json, of the data
+// directory.
+//
+// Values are typed: a key holds one type at a time, a set of another type
+// replaces it, and a get of another type answers the caller's default (a key
+// stored as an int reads as the default through GetFloat). HasKey is true
+// whatever the type.
+//
+// When it reaches the disk:
+//   - Save(): at once.
+//   - SaveIfChanged(): the app calls it when the platform pauses or exits; the
+//     destructor calls it too.
+//   - Tick(now): a change marks the store dirty and the first Tick at least
+//     kSaveDelay seconds (unscaled) after it writes, so a burst of changes is one
+//     write and a killed process loses at most the last second. PreferenceAutosave
+//     is the frame-loop service that ticks the current store.
+// A save replaces the file atomically (atomic_file.h). A save that fails (full
+// disk, unwritable directory) is logged, returns false and keeps the data in
+// memory and dirty; the automatic save tries again kSaveDelay later.
+//
+// A file that cannot be read or parsed is moved aside to
+// "prefs.json.corrupt-<UTC time>", the log names both files and the fault, and
+// the store starts empty. If it cannot even be moved aside the store refuses to
+// save, so that the old file is never overwritten.
+//
+// Game code reaches the store of the running game through Current().
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+class PreferenceStore {
+  public:
+    static constexpr double kSaveDelay = 1.0;
+    static constexpr const char* kFileName = "prefs.json";
+
+    // Loads DIR/prefs.json if it is there. The directory is created on the first save.
+    explicit PreferenceStore(std::filesystem::path dataDirectory);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    // The value when the key holds that type, else nothing.
+    std::optional<int> FindInt(const std::string& key) const;
+    std::optional<float> FindFloat(const std::string& key) const;
+    std::optional<std::string> FindString(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes the file now. False when the write failed (logged) or saving is refused.
+    bool Save();
+    // Writes the file when something changed since the last successful save.
+    bool SaveIfChanged();
+    // Drives the delayed save; `nowSeconds` is a monotonic clock (unscaled game time).
+    void Tick(double nowSeconds);
+
+    bool dirty() const { return dirty_; }
+    const std::filesystem::path& filePath() const { return file_; }
+    // Successful writes of the file since construction.
+    int savesWritten() const { return savesWritten_; }
+
+    // The store of the running game. A store uninstalls itself when destroyed.
+    static PreferenceStore& Current();
+    static bool HasCurrent();
+    static void SetCurrent(PreferenceStore* store);
+
+  private:
+    enum class Type { Int, Float, String };
+    struct Entry {
+        Type type;
+        int32_t i = 0;
+        float f = 0;
+        std::string s;
+    };
+
+    void Load();
+    void SetAside(const std::string& fault);
+    std::string Serialize() const;
+    void MarkDirty();
+    bool Write(bool automatic);
+    const Entry* Find(const std::string& key, Type type) const;
+
+    std::filesystem::path dir_;
+    std::filesystem::path file_;
+    std::map<std::string, Entry> entries_;
+    bool dirty_ = false;
+    // Tick time at or before the first unsaved change.
+    std::optional<double> dirtySince_;
+    std::optional<double> lastTick_;
+    bool savingRefused_ = false;
+    bool lastAutomaticFailed_ = false;
+    int savesWritten_ = 0;
+};
+
+}  // namespace velmora

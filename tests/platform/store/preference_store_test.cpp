@@ -1,0 +1,302 @@
+#include "platform/store/preference_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/store/atomic_file.h"
+#include "platform/store/preference_autosave.h"
+#include "support/runtime_fixture.h"
+#include "test_support.h"
+
+namespace velmora {
+namespace {
+
+using testing::FilesStartingWith;
+using testing::LogCapture;
+using testing::ReadFile;
+using testing::ScratchDir;
+using testing::WriteFile;
+
+class PreferenceStoreTest : public ::testing::Test {
+  protected:
+    ScratchDir dir;
+    LogCapture log;
+};
+
+TEST_F(PreferenceStoreTest, AbsentKeysReadTheCallersDefaultOrZero) {
+    PreferenceStore store(dir.path());
+    EXPECT_FALSE(store.HasKey("totalcash"));
+    EXPECT_EQ(store.GetInt("totalcash"), 0);
+    EXPECT_EQ(store.GetInt("totalcash", 7), 7);
+    EXPECT_EQ(store.GetFloat("SoundVolume"), 0.0f);
+    EXPECT_EQ(store.GetFloat("SoundVolume", 0.5f), 0.5f);
+    EXPECT_EQ(store.GetString("name"), "");
+    EXPECT_EQ(store.GetString("name", "x"), "x");
+    EXPECT_FALSE(store.dirty());
+}
+
+TEST_F(PreferenceStoreTest, AKeyHoldsOneTypeAndOtherTypesReadAsTheDefault) {
+    PreferenceStore store(dir.path());
+    store.SetInt("k", 3);
+    EXPECT_TRUE(store.HasKey("k"));
+    EXPECT_EQ(store.GetInt("k"), 3);
+    EXPECT_EQ(store.GetFloat("k", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetString("k", "d"), "d");
+
+    store.SetFloat("k", 2.5f);  // replaces the int
+    EXPECT_EQ(store.GetInt("k", -1), -1);
+    EXPECT_EQ(store.GetFloat("k"), 2.5f);
+
+    store.SetString("k", "text");
+    EXPECT_EQ(store.GetFloat("k", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetString("k"), "text");
+}
+
+TEST_F(PreferenceStoreTest, DeleteKeyAndDeleteAll) {
+    PreferenceStore store(dir.path());
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    store.DeleteKey("a");
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_TRUE(store.HasKey("b"));
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("b"));
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(PreferenceStore(dir.path()).HasKey("b"));
+}
+
+TEST_F(PreferenceStoreTest, SavedValuesComeBackExactly) {
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    {
+        PreferenceStore store(dir.path());
+        store.SetInt("max", std::numeric_limits<int32_t>::max());
+        store.SetInt("min", std::numeric_limits<int32_t>::min());
+        store.SetFloat("third", 1.0f / 3.0f);
+        store.SetFloat("whole", 1.0f);
+        store.SetFloat("tiny", tiny);
+        store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        store.SetFloat("inf", std::numeric_limits<float>::infinity());
+        store.SetFloat("-inf", -std::numeric_limits<float>::infinity());
+        store.SetString("text", "line\n\"quoted\" \xc3\xa9t\xc3\xa9");
+        store.SetString("empty", "");
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(store.dirty());
+    }
+    PreferenceStore store(dir.path());
+    EXPECT_EQ(store.GetInt("max"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(store.GetInt("min"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(store.GetFloat("third"), 1.0f / 3.0f);
+    EXPECT_EQ(store.GetFloat("whole"), 1.0f);
+    EXPECT_EQ(store.GetInt("whole", -1), -1) << "a whole float stays a float";
+    EXPECT_EQ(store.GetFloat("tiny"), tiny);
+    EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
+    EXPECT_EQ(store.GetFloat("inf"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store.GetFloat("-inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store.GetString("text"), "line\n\"quoted\" \xc3\xa9t\xc3\xa9");
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(PreferenceStoreTest, CreatesAMissingDataDirectory) {
+    PreferenceStore store(dir / "a/b");
+    store.SetInt("x", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(dir / "a/b").GetInt("x"), 1);
+}
+
+TEST_F(PreferenceStoreTest, PendingChangesAreSavedOnPauseAndOnDestruction) {
+    {
+        PreferenceStore store(dir.path());
+        EXPECT_TRUE(store.SaveIfChanged());
+        EXPECT_EQ(store.savesWritten(), 0) << "nothing changed, nothing written";
+        store.SetInt("paused", 1);
+        EXPECT_TRUE(store.SaveIfChanged());
+        EXPECT_EQ(store.savesWritten(), 1);
+        store.SetInt("exit", 2);
+    }
+    PreferenceStore store(dir.path());
+    EXPECT_EQ(store.GetInt("paused"), 1);
+    EXPECT_EQ(store.GetInt("exit"), 2);
+}
+
+// ---------------------------------------------------------------------------
+// Delayed save.
+// ---------------------------------------------------------------------------
+TEST_F(PreferenceStoreTest, ABurstOfChangesIsOneWriteAboutASecondAfterTheFirst) {
+    PreferenceStore store(dir.path());
+    store.Tick(10.0);
+    store.SetInt("a", 1);
+    store.Tick(10.5);
+    store.SetInt("a", 2);
+    store.SetFloat("b", 0.5f);
+    store.Tick(10.99);
+    EXPECT_FALSE(std::filesystem::exists(store.filePath()));
+    store.Tick(11.0);
+    EXPECT_EQ(store.savesWritten(), 1);
+    EXPECT_FALSE(store.dirty());
+    EXPECT_EQ(PreferenceStore(dir.path()).GetInt("a"), 2);
+
+    // Quiet ticks write nothing; the next change opens a new second.
+    store.Tick(30.0);
+    EXPECT_EQ(store.savesWritten(), 1);
+    store.SetInt("a", 3);
+    store.Tick(30.99);
+    EXPECT_EQ(store.savesWritten(), 1);
+    store.Tick(31.0);
+    EXPECT_EQ(store.savesWritten(), 2);
+}
+
+TEST_F(PreferenceStoreTest, AChangeBeforeTheFirstTickCountsFromThatTick) {
+    PreferenceStore store(dir.path());
+    store.SetInt("a", 1);
+    store.Tick(5.0);
+    store.Tick(5.9);
+    EXPECT_EQ(store.savesWritten(), 0);
+    store.Tick(6.0);
+    EXPECT_EQ(store.savesWritten(), 1);
+}
+
+class PreferenceAutosaveTest : public velmora::testing::RuntimeFixture {
+  protected:
+    ScratchDir dir;
+};
+
+TEST_F(PreferenceAutosaveTest, SavesOnTheUnscaledClockEvenWhilePaused) {
+    PreferenceStore store(dir.path());
+    PreferenceStore::SetCurrent(&store);
+    runtime->Get<PreferenceAutosave>();
+    runtime->time().SetTimeScale(0);
+    Frames(1);
+    store.SetInt("a", 1);
+    Advance(0.95);
+    EXPECT_EQ(store.savesWritten(), 0);
+    Advance(0.1);
+    EXPECT_EQ(store.savesWritten(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Files that cannot be read.
+// ---------------------------------------------------------------------------
+struct BadFile {
+    const char* what;
+    const char* content;
+    const char* fault;  // a fragment of the logged fault
+};
+
+class UnreadableFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(UnreadableFileTest, IsSetAsideReportedAndNeverOverwritten) {
+    const BadFile& bad = GetParam();
+    const auto file = dir / "prefs.json";
+    WriteFile(file, bad.content);
+
+    PreferenceStore store(dir.path());
+    EXPECT_FALSE(store.HasKey("coins"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    auto aside = FilesStartingWith(dir.path(), "prefs.json.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), bad.content);
+    EXPECT_NE(log.Find(LogLevel::Error, {file.string(), aside[0].string(), bad.fault}), "")
+        << (log.lines.empty() ? "no log" : log.lines.back().second);
+
+    // The store works on, and its saves leave the set-aside file alone.
+    store.SetInt("coins", 5);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadFile(aside[0]), bad.content);
+    EXPECT_EQ(PreferenceStore(dir.path()).GetInt("coins"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UnreadableFileTest,
+    ::testing::Values(
+        BadFile{"Garbage", "not json at all", "parse error"}, BadFile{"Empty", "", "parse error"},
+        BadFile{"Truncated", "{\"version\": 1, \"int\": {\"coins\": 1", "parse error"},
+        BadFile{"NotAnObject", "[1, 2]", "at /: expected an object"},
+        BadFile{"NoVersion", "{\"int\": {}}", "at /version"},
+        BadFile{"FutureVersion", "{\"version\": 2}", "at /version: expected 1, found 2"},
+        BadFile{"IntIsText", "{\"version\": 1, \"int\": {\"coins\": \"5\"}}", "at /int/coins"},
+        BadFile{"IntTooBig", "{\"version\": 1, \"int\": {\"coins\": 4294967296}}",
+                "at /int/coins: expected a 32-bit integer"},
+        BadFile{"IntIsFraction", "{\"version\": 1, \"int\": {\"coins\": 1.5}}", "at /int/coins"},
+        BadFile{"FloatIsBool", "{\"version\": 1, \"float\": {\"v\": true}}", "at /float/v"},
+        BadFile{"SectionIsList", "{\"version\": 1, \"string\": []}", "at /string: expected an object"},
+        BadFile{"KeyTwice", "{\"version\": 1, \"int\": {\"k\": 1}, \"float\": {\"k\": 1.0}}",
+                "at /float/k: the key is also stored with another type"}),
+    [](const auto& param) { return std::string(param.param.what); });
+
+TEST_F(PreferenceStoreTest, ALeftoverTemporaryFileIsIgnored) {
+    {
+        PreferenceStore store(dir.path());
+        store.SetInt("coins", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    WriteFile(TemporaryPathFor(dir / "prefs.json"), "{half a fi");
+    PreferenceStore store(dir.path());
+    EXPECT_EQ(store.GetInt("coins"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Failed saves.
+// ---------------------------------------------------------------------------
+TEST_F(PreferenceStoreTest, AFullDiskFailsTheSaveKeepsTheDataAndTheOldFile) {
+    PreferenceStore store(dir.path());
+    store.SetInt("coins", 1);
+    ASSERT_TRUE(store.Save());
+    const std::string before = ReadFile(store.filePath());
+
+    // Every write to the temporary file now lands on a device that is always full.
+    std::filesystem::create_symlink("/dev/full", TemporaryPathFor(store.filePath()));
+    store.SetInt("coins", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.dirty());
+    EXPECT_EQ(store.GetInt("coins"), 2);
+    EXPECT_EQ(ReadFile(store.filePath()), before);
+    EXPECT_NE(log.Find(LogLevel::Error, {"not saved", "prefs.json.tmp", "No space left on device"}), "");
+}
+
+TEST_F(PreferenceStoreTest, AnUnwritableDirectoryFailsTheSave) {
+    WriteFile(dir / "file", "");
+    PreferenceStore store(dir / "file/data");  // a path below a regular file
+    store.SetString("s", "kept");
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.SaveIfChanged());
+    EXPECT_EQ(store.GetString("s"), "kept");
+    EXPECT_EQ(store.savesWritten(), 0);
+    EXPECT_NE(log.Find(LogLevel::Error, {"not saved", (dir / "file/data").string()}), "");
+}
+
+TEST_F(PreferenceStoreTest, TheAutomaticSaveRetriesAndLogsOncePerFailingSpell) {
+    WriteFile(dir / "blocker", "");
+    PreferenceStore store(dir / "blocker/data");
+    store.Tick(0);
+    store.SetInt("a", 1);
+    store.Tick(1.0);
+    store.Tick(1.5);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    store.Tick(2.0);  // the second attempt, one delay after the first
+    store.Tick(3.0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(store.dirty());
+
+    std::filesystem::remove(dir / "blocker");
+    store.Tick(4.0);
+    EXPECT_FALSE(store.dirty());
+    EXPECT_EQ(PreferenceStore(dir / "blocker/data").GetInt("a"), 1);
+    EXPECT_NE(log.Find(LogLevel::Info, {"saved", "again"}), "");
+}
+
+TEST_F(PreferenceStoreTest, CurrentIsClearedWhenTheStoreGoes) {
+    {
+        PreferenceStore store(dir.path());
+        PreferenceStore::SetCurrent(&store);
+        EXPECT_EQ(&PreferenceStore::Current(), &store);
+    }
+    EXPECT_FALSE(PreferenceStore::HasCurrent());
+}
+
+}  // namespace
+}  // namespace velmora
