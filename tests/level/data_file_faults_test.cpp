@@ -7,11 +7,12 @@
 
 #include "level/game_configurations_loader.h"
 #include "level/level_database_loader.h"
+#include "level/skins_loader.h"
 
 namespace velmora {
 namespace {
 
-enum class FileKind { Levels, Config };
+enum class FileKind { Levels, Config, Skins };
 
 // A levels file with a 1 x 1 cone and a 1 x 2 car kind around the given levels and tutorials.
 std::string LevelsFile(const std::string& levels, const std::string& tutorials = "[]") {
@@ -36,6 +37,15 @@ const std::string kCar = Car("[0, 0]", "0");
 std::string Config(const std::string& rows) {
     return R"({"maxSpeed": 12, "acceleration": 40, "collisionData": [)" + rows + "]}";
 }
+
+// Skins are checked against a car (shopIndex 0), a van (shopIndex 1) and a cone
+// (shopIndex 0); the known templates are "a", "b", "c" and "env".
+std::string Skins(const std::string& carTemplates, const std::string& environment) {
+    return R"({"carSkins": [{"id": 0, "movableTemplates": )" + carTemplates + R"(}], "environmentSkins": [)" +
+           environment + "]}";
+}
+
+const std::string kEnvironment = R"({"id": 0, "skinTemplate": "env", "obstacleTemplates": ["c"]})";
 
 struct FaultCase {
     const char* name;
@@ -131,10 +141,51 @@ const FaultCase kFaults[] = {
      "duration -0.5 is negative"},
     {"ConfigOffsetMissing", FileKind::Config, Config(R"({"easeFunction": "Linear", "duration": 0.5})"),
      "collisionData[0].offset", "missing field"},
+    {"SkinUnknownTemplate", FileKind::Skins, Skins(R"(["a", "x"])", kEnvironment),
+     "carSkins[0].movableTemplates[1]", "unknown template \"x\""},
+    {"SkinTemplateNotAName", FileKind::Skins, Skins(R"(["a", 2])", kEnvironment),
+     "carSkins[0].movableTemplates[1]", "expected a string, found 2"},
+    {"SkinShorterThanAShopIndex", FileKind::Skins, Skins(R"(["a"])", kEnvironment),
+     "carSkins[0].movableTemplates",
+     "no template for movable object kind \"van\" (shopIndex 1); the skin has 1"},
+    {"EnvironmentWithoutObstacleTemplate", FileKind::Skins,
+     Skins(R"(["a", "b"])", R"({"id": 0, "skinTemplate": "env", "obstacleTemplates": []})"),
+     "environmentSkins[0].obstacleTemplates",
+     "no template for obstacle kind \"cone\" (shopIndex 0); the skin has 0"},
+    {"EnvironmentMissingSkinTemplate", FileKind::Skins,
+     Skins(R"(["a", "b"])", R"({"id": 0, "obstacleTemplates": ["c"]})"), "environmentSkins[0].skinTemplate",
+     "missing field"},
+    {"EnvironmentUnknownSkinTemplate", FileKind::Skins,
+     Skins(R"(["a", "b"])", R"({"id": 0, "skinTemplate": "town", "obstacleTemplates": ["c"]})"),
+     "environmentSkins[0].skinTemplate", "unknown template \"town\""},
+    {"DuplicateSkinId", FileKind::Skins, Skins(R"(["a", "b"])", kEnvironment + ", " + kEnvironment),
+     "environmentSkins[1].id", "duplicate skin id 0 (also at environmentSkins[0])"},
+    {"NoEnvironmentSkin", FileKind::Skins, Skins(R"(["a", "b"])", ""), "environmentSkins",
+     "at least one skin is needed"},
+    {"SkinIdMissing", FileKind::Skins,
+     R"({"carSkins": [{"movableTemplates": ["a", "b"]}], "environmentSkins": [)" + kEnvironment + "]}",
+     "carSkins[0].id", "missing field"},
 };
 
 void Load(FileKind kind, const std::string& text, const std::string& file) {
+    static const Template templates[] = {{"a", {}}, {"b", {}}, {"c", {}}, {"env", {}}};
+    const TemplateLookup lookup = [](const std::string& name) -> const Template* {
+        for (const Template& t : templates)
+            if (t.name == name)
+                return &t;
+        return nullptr;
+    };
     switch (kind) {
+        case FileKind::Skins: {
+            LevelDatabase kinds = ParseLevelDatabase(
+                R"({"obstacles": [{"id": "cone", "shopIndex": 0, "fieldElement": {"size": [1, 1]}}],
+                    "movableObjects": [{"id": "car", "shopIndex": 0, "fieldElement": {"size": [1, 2]}},
+                                       {"id": "van", "shopIndex": 1, "fieldElement": {"size": [1, 3]}}],
+                    "levels": []})",
+                "levels.json");
+            ParseSkins(text, file, kinds, lookup);
+            break;
+        }
         case FileKind::Levels:
             ParseLevelDatabase(text, file);
             break;

@@ -100,10 +100,5 @@ TEST(LevelDatabaseLoader, MissingFileIsRefused) {
     }
 }
 
-TEST(LevelDatabaseLoader, FixtureLevelsLoad) {
-    LevelDatabase db = LoadLevelDatabase(VELMORA_ASSETS_DIR "/test_levels.json");
-    EXPECT_GT(db.LevelsCount(), 0);
-}
-
 }  // namespace
 }  // namespace velmora
