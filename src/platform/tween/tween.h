@@ -9,6 +9,7 @@
 // object it animates (see TweenManager for the timing rules). Rotations tween
 // the Euler angles component by component, with no shortest-path wrapping: from
 // 0 to 360 is a full turn, and the angles read back wrapped into [0, 360).
+// The UI tweens (AnchorPos, Color, Fade) are in ui_tweens.h, included here.
 
 #include <functional>
 
@@ -17,6 +18,7 @@
 #include "platform/tween/ease.h"
 #include "platform/tween/tween_handle.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/tween/ui_tweens.h"  // AnchorPos, Color, Fade
 
 namespace velmora::Tween {
 
