@@ -31,7 +31,8 @@ std::vector<Vec2i> FieldElement::GetGridCells(Vec2i currentPosition, int angle) 
         return {};
     }
     std::vector<Vec2i> cells;
-    cells.reserve(static_cast<size_t>(size.x > 0 && size.y > 0 ? size.x * size.y : 0));
+    if (size.x > 0 && size.y > 0)
+        cells.reserve(static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
     const int px = currentPosition.x, py = currentPosition.y;
     for (int i = 0; i < size.x; ++i) {
         for (int j = 0; j < size.y; ++j) {

@@ -17,6 +17,18 @@ std::string SizeText(Vec2i size) {
     return std::to_string(size.x) + " x " + std::to_string(size.y);
 }
 
+// Far beyond any parking lot; keeps cell arithmetic and cell lists of a broken file small.
+constexpr int kMaxSide = 1000;
+
+// A fault text when `size` is not a usable grid or footprint size, else empty.
+std::string SizeFault(const char* what, Vec2i size) {
+    if (size.x < 1 || size.y < 1)
+        return std::string(what) + " " + SizeText(size) + " must be at least 1 x 1";
+    if (size.x > kMaxSide || size.y > kMaxSide)
+        return std::string(what) + " " + SizeText(size) + " is larger than " + SizeText({kMaxSide, kMaxSide});
+    return "";
+}
+
 std::optional<FieldElement> ReadFieldElement(JsonReader& in, const Json& kind, const std::string& path) {
     const Json* json = in.Object(kind, path, "fieldElement");
     if (!json)
@@ -29,8 +41,8 @@ std::optional<FieldElement> ReadFieldElement(JsonReader& in, const Json& kind, c
     auto size = in.IntPair(*json, at, "size");
     if (!size)
         return std::nullopt;
-    if (size->x < 1 || size->y < 1) {
-        in.Fault(JsonReader::Join(at, "size"), "footprint " + SizeText(*size) + " must be at least 1 x 1");
+    if (std::string fault = SizeFault("footprint", *size); !fault.empty()) {
+        in.Fault(JsonReader::Join(at, "size"), fault);
         return std::nullopt;
     }
     element.size = *size;
@@ -103,9 +115,8 @@ class LevelReader {
         sizeKnown_ = false;
 
         if (auto size = in_.IntPair(json, path, "size")) {
-            if (size->x < 1 || size->y < 1)
-                in_.Fault(JsonReader::Join(path, "size"),
-                          "grid size " + SizeText(*size) + " must be at least 1 x 1");
+            if (std::string fault = SizeFault("grid size", *size); !fault.empty())
+                in_.Fault(JsonReader::Join(path, "size"), fault);
             else
                 sizeKnown_ = true;
             level->size = *size;
@@ -143,36 +154,51 @@ class LevelReader {
                               "unknown " + kindName + " kind \"" + *id + "\"");
             }
             auto position = in_.IntPair(json, path, "position");
-            auto angle = in_.Int(json, path, "angle");
-            if (angle && QuarterTurn(*angle) < 0) {
-                in_.Fault(
-                    JsonReader::Join(path, "angle"),
-                    "angle " + std::to_string(*angle) + " is not one of 0, 90, 180, 270, -90, -180, -270");
-                angle.reset();
+            int angle = 0;
+            bool angleKnown = false;
+            if (auto value = in_.Int(json, path, "angle")) {
+                if (QuarterTurn(*value) < 0) {
+                    in_.Fault(JsonReader::Join(path, "angle"),
+                              "angle " + std::to_string(*value) +
+                                  " is not one of 0, 90, 180, 270, -90, -180, -270");
+                } else {
+                    angle = *value;
+                    angleKnown = true;
+                }
             }
             Data data;
             data.element = kind;
             if (position)
                 data.position = *position;
-            if (angle)
-                data.angle = *angle;
-            if (kind && position && angle)
-                Cover(kind->fieldElement.GetGridCells(*position, *angle), path);
+            data.angle = angle;
+            if (kind && position && angleKnown && sizeKnown_) {
+                // An anchor off the grid is reported before its cells are counted
+                // from it, so that no far-off anchor overflows the cell arithmetic.
+                if (!OnGrid(*position))
+                    in_.Fault(path, OffGrid(*position));
+                else
+                    Cover(kind->fieldElement.GetGridCells(*position, angle), path);
+            }
             out.push_back(data);
         }
     }
 
+    bool OnGrid(Vec2i cell) const {
+        return cell.x >= 0 && cell.x < size_.x && cell.y >= 0 && cell.y < size_.y;
+    }
+
+    std::string OffGrid(Vec2i cell) const {
+        return "covers cell " + CellText(cell) + " outside the " + SizeText(size_) + " grid";
+    }
+
     // Marks the piece's cells; a cell off the grid or already taken is a fault.
     void Cover(const std::vector<Vec2i>& cells, const std::string& path) {
-        if (!sizeKnown_)
-            return;
         bool offGridReported = false;
         std::vector<std::string> clashes;
         for (Vec2i cell : cells) {
-            if (cell.x < 0 || cell.x >= size_.x || cell.y < 0 || cell.y >= size_.y) {
+            if (!OnGrid(cell)) {
                 if (!offGridReported)
-                    in_.Fault(path,
-                              "covers cell " + CellText(cell) + " outside the " + SizeText(size_) + " grid");
+                    in_.Fault(path, OffGrid(cell));
                 offGridReported = true;
                 continue;
             }

@@ -10,8 +10,8 @@
 //
 // `fieldElement` may also carry "texture" (string), "horizontalOffset" and
 // "verticalOffset" (numbers); "tutorials" may be left out. A file with any fault
-// (missing field, wrong type, unknown or duplicate kind id, bad angle, grid size
-// below 1, a piece off its grid, two pieces on one cell, a level without cars, a
+// (missing field, wrong type, unknown or duplicate kind id, bad angle, a grid or
+// footprint side below 1 or above 1000, a piece off its grid, two pieces on one cell, a level without cars, a
 // tutorial naming a level or car that does not exist) is refused with all of them.
 
 #include <string>
