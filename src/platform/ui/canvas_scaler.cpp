@@ -1,0 +1,21 @@
+#include "platform/ui/canvas_scaler.h"
+
+#include <cmath>
+
+#include "platform/core/check.h"
+
+namespace velmora {
+
+float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize)
+        return scaleFactor;
+    VELMORA_CHECK(referenceResolution.x > 0 && referenceResolution.y > 0,
+                  "canvas scaler reference resolution must be positive");
+    // Blending on a log scale keeps a screen twice as wide and half as tall at
+    // factor 1 for a match of 0.5, where a linear blend would give 1.25.
+    float logWidth = std::log2(screenWidth / referenceResolution.x);
+    float logHeight = std::log2(screenHeight / referenceResolution.y);
+    return std::exp2(Lerp(logWidth, logHeight, Clamp01(matchWidthOrHeight)));
+}
+
+}  // namespace velmora
