@@ -12,8 +12,7 @@
 
 namespace velmora {
 
-class CarSkinProduct : public StoreProduct {
-  public:
+struct CarSkinProduct : StoreProduct {
     explicit CarSkinProduct(int productId) : StoreProduct(productId, StoreProductType::CharacterSkin) {}
 
     std::vector<const Template*> movableTemplates;
@@ -22,8 +21,7 @@ class CarSkinProduct : public StoreProduct {
     const Template* GetMovableObject(int index) const;
 };
 
-class EnvironmentSkinProduct : public StoreProduct {
-  public:
+struct EnvironmentSkinProduct : StoreProduct {
     explicit EnvironmentSkinProduct(int productId)
         : StoreProduct(productId, StoreProductType::EnvironmentSkin) {}
 
