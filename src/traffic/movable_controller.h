@@ -12,6 +12,7 @@
 #include "level/level.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
+#include "platform/core/template.h"
 #include "platform/render/material_properties.h"
 
 namespace velmora {
@@ -69,10 +70,13 @@ class MovableController : public Behaviour {
     float acceleration = 60;  // units/s^2
     float maxSpeed = 18;      // units/s
     MeshRenderer* movableRenderer = nullptr;
-    Transform* collidablePart = nullptr;  // the body; rests at local Euler (0, 90, 0)
+    Transform* collidablePart = nullptr;           // the body; rests at local Euler (0, 90, 0)
     std::vector<ParticleSystem*> exhaustParticle;  // one per smoke colour ("dust_Colour")
     ParticleSystem* hitParticle = nullptr;
     GameObject* hitObject = nullptr;
+    // The template this car was built from (set by the template): the frozen
+    // copy of a pedestrian hit is made from it.
+    const Template* sourceTemplate = nullptr;
 
     // Run-time state.
     float speed = 0;
@@ -151,17 +155,23 @@ class MovableController : public Behaviour {
   private:
     Routine Shine();
     Routine GrayOut(bool toInteractable);
+    Routine StopMovingNextStep();
     void ApplyPropertyBlock();
+    // The edge of the lot that the first leg of an exit drives to.
+    Vec3 EdgePoint() const;
+    ParticleSystem* Exhaust() const;
     void PlayExhaust();
     void StopExhaust();
+    void LastCarCheck();
 
     const MovableObjectData* data_ = nullptr;
+    Vec3 bodyRestPosition_{0, 0, 0};
+    Vec3 bodyRestEuler_{0, 90, 0};
     Transform* road_ = nullptr;
     bool isTilting_ = false;
     bool isWaitingForOtherCarToPass_ = false;
     bool isInteractable_ = true;
     bool isFinishing_ = false;
-    bool started_ = false;
 };
 
 }  // namespace velmora

@@ -22,8 +22,8 @@ class ObstacleController : public Behaviour {
     // One step of the moving part's cycle (authored).
     struct MovementData {
         Ease easeFunction = Ease::Linear;
-        float duration = 0;      // seconds
-        Vec3 position{0, 0, 0};  // local position the moving part goes to
+        float duration = 0;           // seconds
+        Vec3 position{0, 0, 0};       // local position the moving part goes to
         bool isInteractable = false;  // blocking collider on while the part stands there
 
         Ease EaseFunction() const { return easeFunction; }

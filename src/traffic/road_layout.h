@@ -61,8 +61,9 @@ constexpr Box kRightRoadTrigger{{kRoadWidth * 0.5f, 0.5f, -kTriggerLength * 0.5f
                                 {kRoadWidth, kTriggerHeight, kTriggerLength}};
 constexpr Box kBottomRoadTrigger{{-kTriggerLength * 0.5f, 0.5f, -kRoadWidth * 0.5f},
                                  {kTriggerLength, kTriggerHeight, kRoadWidth}};
-constexpr Box kLeftRoadTriggerWorld{{-kTriggerInset - kRoadWidth * 0.5f, 0.5f, -kTriggerInset + kTriggerLength * 0.5f},
-                                    {kRoadWidth, kTriggerHeight, kTriggerLength}};
+constexpr Box kLeftRoadTriggerWorld{
+    {-kTriggerInset - kRoadWidth * 0.5f, 0.5f, -kTriggerInset + kTriggerLength * 0.5f},
+    {kRoadWidth, kTriggerHeight, kTriggerLength}};
 
 // Road end points (world). Each is where the road's own lane meets the corner.
 inline Vec3 TopRoadEndPoint(Vec2i g) {
