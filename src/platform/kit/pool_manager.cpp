@@ -26,7 +26,12 @@ Pool* PoolManager::GetPool(const std::string& name) const {
 }
 
 void PoolManager::DestroyPool(const std::string& name) {
-    pools_.erase(name);
+    // `name` may be the pool's own name: done with it before the pool goes.
+    auto it = pools_.find(name);
+    if (it == pools_.end())
+        return;
+    std::unique_ptr<Pool> doomed = std::move(it->second);
+    pools_.erase(it);
 }
 
 void PoolManager::DestroyAll() {

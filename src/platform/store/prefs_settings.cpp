@@ -50,11 +50,13 @@ std::string DoubleToText(double value) {
 }  // namespace
 
 std::vector<PrefsSettings::Description> PrefsSettings::DefaultDescription() {
-    return {
-        {Key::Vibration, true},  {Key::Volume, 1.0f},   {Key::CurrentLevelID, 0},
-        {Key::ActualLevelID, 0}, {Key::CarSkinID, 0},   {Key::EnvironmentSkinID, 0},
-        {Key::CoinsCountID, 0},  {Key::KeysCountID, 0}, {Key::LastKeyPickedLevelID, 0},
-    };
+    std::vector<Description> out;
+    out.reserve(kKeyCount);
+    out.push_back({Key::Vibration, Value(std::in_place_type<bool>, true)});
+    out.push_back({Key::Volume, Value(std::in_place_type<float>, 1.0f)});
+    for (int i = static_cast<int>(Key::CurrentLevelID); i < kKeyCount; ++i)
+        out.push_back({static_cast<Key>(i), Value(std::in_place_type<int>, 0)});
+    return out;
 }
 
 std::string_view PrefsSettings::KeyName(Key key) {
@@ -89,46 +91,58 @@ PrefsSettings::PrefsSettings(PreferenceStore& store, std::vector<Description> de
         const std::string stored = StoredKey(key);
         if (!store_.HasKey(stored))
             continue;
-        if (std::optional<Value> loaded = Load(stored, TypeOf(key)))
-            values_[i] = std::move(*loaded);
-        else
+        if (!Load(stored, values_[i]))
             Log::Warning("Setting " + stored + " holds a value of the wrong kind; using its default");
     }
 }
 
-std::optional<PrefsSettings::Value> PrefsSettings::Load(const std::string& stored, Type type) const {
+bool PrefsSettings::Load(const std::string& stored, Value& value) const {
     std::optional<std::string> text = store_.FindString(stored);
-    switch (type) {
+    switch (static_cast<Type>(value.index())) {
         case Type::Bool:
-            if (auto n = store_.FindInt(stored))
-                return Value(*n != 0);
+            if (auto n = store_.FindInt(stored)) {
+                value = *n != 0;
+                return true;
+            }
             break;
         case Type::Int:
-            if (auto n = store_.FindInt(stored))
-                return Value(*n);
+            if (auto n = store_.FindInt(stored)) {
+                value = *n;
+                return true;
+            }
             break;
         case Type::Float:
-            if (auto f = store_.FindFloat(stored))
-                return Value(*f);
+            if (auto f = store_.FindFloat(stored)) {
+                value = *f;
+                return true;
+            }
             break;
         case Type::Long:
-            if (auto n = text ? ParseInteger<int64_t>(*text) : std::nullopt)
-                return Value(*n);
+            if (auto n = text ? ParseInteger<int64_t>(*text) : std::nullopt) {
+                value = *n;
+                return true;
+            }
             break;
         case Type::Double:
-            if (auto d = text ? ParseDouble(*text) : std::nullopt)
-                return Value(*d);
+            if (auto d = text ? ParseDouble(*text) : std::nullopt) {
+                value = *d;
+                return true;
+            }
             break;
         case Type::String:
-            if (text)
-                return Value(*text);
+            if (text) {
+                value = *text;
+                return true;
+            }
             break;
         case Type::DateTime:
-            if (auto ms = text ? ParseInteger<int64_t>(*text) : std::nullopt)
-                return Value(DateTime(std::chrono::milliseconds(*ms)));
+            if (auto ms = text ? ParseInteger<int64_t>(*text) : std::nullopt) {
+                value = DateTime(std::chrono::milliseconds(*ms));
+                return true;
+            }
             break;
     }
-    return std::nullopt;
+    return false;
 }
 
 PrefsSettings::~PrefsSettings() {

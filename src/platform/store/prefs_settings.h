@@ -92,7 +92,8 @@ class PrefsSettings {
 
   private:
     [[noreturn]] static void IncorrectType();
-    std::optional<Value> Load(const std::string& stored, Type type) const;
+    // Reads the stored value into `value` when it fits value's type.
+    bool Load(const std::string& stored, Value& value) const;
     void WriteThrough(Key key);
 
     template <class T>

@@ -140,7 +140,7 @@ TEST_F(PoolTest, DestroyingAPoolDestroysItsObjects) {
     Pool& pool = pools().CreatePool({"cars", CarTemplate(), 2, nullptr, true});
     pool.Spawn();
     const size_t before = runtime->ObjectCount();
-    pools().DestroyPool("cars");
+    pools().DestroyPool(pool.name());  // the pool's own name, gone with it
     EXPECT_EQ(pools().GetPool("cars"), nullptr);
     Frames(1);
     EXPECT_EQ(runtime->ObjectCount(), before - 2);
