@@ -79,12 +79,17 @@ std::vector<float> ParticleSystem::ParticleAges(size_t limit) const {
         add(0.0f);
     if (emission.rateOverTime <= 0)
         return ages;
-    const float step = 1.0f / emission.rateOverTime;
-    const float end = emitting_ ? time_ : emitEnd_;
-    // Only births within one lifetime of now can still be alive.
-    float first = std::max(0.0f, std::ceil((time_ - life) / step) * step);
-    for (float born = first; born <= end && ages.size() < limit; born += step)
-        add(born);
+    // Births at k / rate; only those within one lifetime of now, after the
+    // last clear and before the emission ended, can be alive.
+    const double rate = emission.rateOverTime;
+    const double end = emitting_ ? time_ : emitEnd_;
+    double from = std::max({0.0, static_cast<double>(time_) - life, static_cast<double>(clearedAt_)});
+    for (auto k = static_cast<long long>(std::ceil(from * rate)); ages.size() < limit; ++k) {
+        double born = static_cast<double>(k) / rate;
+        if (born > end)
+            break;
+        add(static_cast<float>(born));
+    }
     return ages;
 }
 
