@@ -6,11 +6,11 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
+#include "platform/render/material.h"
 
 namespace velmora {
 
 class Collider;
-class Material;
 class Transform;
 class EnvironmentWinPanel;
 class EnvironmentStartPanel;
@@ -40,8 +40,9 @@ class EnvironmentController : public Behaviour {
     Transform* topParking = nullptr;
     Transform* topFreeParking = nullptr;
     Transform* bottomFreeParking = nullptr;
-    // Carries "_Tiling" (vector) and "_BlendCoef" (float).
-    Material* parkingPatternMaterial = nullptr;
+    // Carries "_Tiling" (vector) and "_BlendCoef" (float); each environment
+    // object has its own, shared by its parking strips.
+    MaterialPtr parkingPatternMaterial;
     float blendDuration = 0.5f;
     Collider* coinsGatherTrigger = nullptr;
 
@@ -77,6 +78,7 @@ class EnvironmentController : public Behaviour {
     void InitFieldFromRefference(const EnvironmentController& reference);
     void InitRoadsFromRefference(const EnvironmentController& reference);
     void InitUIFromRefference(const EnvironmentController& reference);
+    void StartBlend(float from, float to);
     Routine Blend(float from, float to);
     void SetBlend(float value);
     void SetTiling(int columns);

@@ -3,26 +3,29 @@
 // coins of the win, the spot where the win coins gather, and the buttons the
 // player presses in the win stage.
 
-#include <string>
-
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 
 namespace velmora {
 
+class CanvasGroup;
 class GameObject;
+class Text;
 class Transform;
 struct Level;
 
 class EnvironmentWinPanel : public Behaviour {
   public:
+    static constexpr float kFadeDuration = 0.5f;
+
     // Authored on the environment template.
     GameObject* winCanvas = nullptr;       // the world-space canvas
+    CanvasGroup* canvasGroup = nullptr;    // on the canvas; fades it
     Transform* coinGatherPoint = nullptr;  // where the coins of the rain gather
     Transform* coinIcon = nullptr;         // popped by BounceCoin
-    std::string coinsText;                 // " +" and the amount, once counted
+    Text* coinsText = nullptr;             // " +" and the amount, once counted
 
-    // Shows the win canvas.
+    // Shows the win canvas over the lot of `level`.
     void Show(const Level& level);
     // Activates the canvas, fades it in over 0.5 s and has the environment count its coins.
     void ShowCoinsPanel();

@@ -7,11 +7,13 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
+#include "platform/ui/pointer_events.h"
 
 namespace velmora {
 
+class Camera;
+class Collider;
 class MovableController;
-struct PointerEventData;
 
 // The selection of the current press.
 struct DragData {
@@ -19,7 +21,10 @@ struct DragData {
     Vec2 PressPosition{0, 0};  // screen pixels
 };
 
-class UITouchHandler : public Behaviour {
+class UITouchHandler : public Behaviour,
+                       public IPointerDownHandler,
+                       public IDragHandler,
+                       public IPointerUpHandler {
   public:
     static constexpr float kDragThreshold = 50.0f;  // pixels
     static constexpr int kCarsLayer = 8;
@@ -34,9 +39,13 @@ class UITouchHandler : public Behaviour {
     bool isMouseDown = false;
     DragData dragData;
 
-    void OnPointerDown(const PointerEventData& eventData);
-    void OnDrag(const PointerEventData& eventData);
-    void OnPointerUp(const PointerEventData& eventData);
+    void OnPointerDown(const PointerEventData& eventData) override;
+    void OnDrag(const PointerEventData& eventData) override;
+    void OnPointerUp(const PointerEventData& eventData) override;
+
+    // The collider that the camera's ray through a screen point meets first on
+    // `layer`, within `maxDistance`; null with no camera.
+    static Collider* CastFromScreen(const Vec2& screen, int layer, float maxDistance);
 
   protected:
     void Start() override;

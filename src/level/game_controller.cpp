@@ -1,0 +1,394 @@
+#include "level/game_controller.h"
+
+#include <string>
+
+#include "level/environment_controller.h"
+#include "level/game_configurations.h"
+#include "level/level_audio.h"
+#include "level/level_controller.h"
+#include "level/level_database.h"
+#include "level/level_objects_spawner.h"
+#include "level/level_pool_handler.h"
+#include "level/skin_products.h"
+#include "level/stored_keys.h"
+#include "level/ui_touch_handler.h"
+#include "platform/core/check.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
+#include "platform/core/statics.h"
+#include "platform/device/device_info.h"
+#include "platform/kit/audio_facility.h"
+#include "platform/kit/random.h"
+#include "platform/kit/skin_store.h"
+#include "platform/store/preference_store.h"
+#include "platform/store/prefs_settings.h"
+
+namespace velmora {
+
+GameController* GameController::instance = nullptr;
+const CarSkinProduct* GameController::characterSkinProduct = nullptr;
+const velmora::EnvironmentSkinProduct* GameController::environmentSkinProduct = nullptr;
+bool GameController::StartStage = false;
+bool GameController::WinStage = false;
+
+namespace {
+
+const bool registered = Statics::OnSceneUnload([] {
+    GameController::instance = nullptr;
+    GameController::characterSkinProduct = nullptr;
+    GameController::environmentSkinProduct = nullptr;
+    GameController::StartStage = false;
+    GameController::WinStage = false;
+});
+
+using Key = PrefsSettings::Key;
+
+constexpr int kRandomStartLevel = 151;   // stored ids from here on are replaced at start
+constexpr int kRandomJumpCounter = 150;  // from this counter on, picks come from kRandomFloor up
+constexpr int kRandomFloor = 51;
+constexpr int kStoredEnvironmentSkinId = 10;
+constexpr int kSnowEnvironment = 10;
+
+int Setting(Key key) {
+    return PrefsSettings::Instance().GetInt(key);
+}
+void SetSetting(Key key, int value) {
+    PrefsSettings::Instance().SetInt(key, value);
+}
+PreferenceStore& Prefs() {
+    return PreferenceStore::Current();
+}
+
+int LevelsCount() {
+    return GameController::LevelDatabase().LevelsCount();
+}
+
+// A uniform pick in [from, LevelsCount). A list too short to hold a level at
+// `from` picks from the whole list instead of from an empty range.
+int RandomLevelFrom(int from) {
+    if (from >= LevelsCount())
+        from = 0;
+    return Random::Range(from, LevelsCount());
+}
+
+// The level `levelId` names. An id past the end of the list (a save made with
+// a longer list) starts a random level of the list instead, and the stored
+// actual level follows it, so that the events and replays name the level built.
+const Level& LevelToBuild(int& levelId) {
+    if (const Level* level = GameController::LevelDatabase().GetLevel(levelId))
+        return *level;
+    const int replacement = RandomLevelFrom(0);
+    Log::Warning("Level " + std::to_string(levelId) + " is not in the level list of " +
+                 std::to_string(LevelsCount()) + " levels; starting level " + std::to_string(replacement));
+    levelId = replacement;
+    GameController::SetActualLevelId(replacement);
+    return *GameController::LevelDatabase().GetLevel(replacement);
+}
+
+// Steps 4 and 5 of choosing the next level: within the list the counter names
+// the level; past its end a random level, never the same one twice in a row.
+void ChooseActualLevel() {
+    if (GameController::CurrentLevelId() < LevelsCount()) {
+        GameController::SetActualLevelId(GameController::CurrentLevelId());
+        return;
+    }
+    const int previous = GameController::ActualLevelId();
+    while (true) {
+        int from = 0;
+        if (GameController::CurrentLevelId() < kRandomJumpCounter) {
+            GameController::SetActualLevelId(Random::Range(0, LevelsCount()));
+        } else {
+            GameController::SetActualLevelId(RandomLevelFrom(kRandomFloor));
+            GameController::SetCurrentLevelId(GameController::ActualLevelId());
+            from = kRandomFloor < LevelsCount() ? kRandomFloor : 0;
+        }
+        if (GameController::ActualLevelId() != previous)
+            return;
+        // A range that holds only the previous level cannot give another one.
+        if (LevelsCount() - from <= 1)
+            return;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Assets and stored values.
+
+const velmora::GameConfigurations& GameController::GameConfigurations() {
+    VELMORA_CHECK(instance && instance->gameConfigurations, "no game controller with a configuration");
+    return *instance->gameConfigurations;
+}
+
+const velmora::LevelDatabase& GameController::LevelDatabase() {
+    VELMORA_CHECK(instance && instance->levelDatabase, "no game controller with a level database");
+    return *instance->levelDatabase;
+}
+
+int GameController::CurrentLevelId() {
+    return Setting(Key::CurrentLevelID);
+}
+void GameController::SetCurrentLevelId(int value) {
+    SetSetting(Key::CurrentLevelID, value);
+}
+int GameController::ActualLevelId() {
+    return Setting(Key::ActualLevelID);
+}
+void GameController::SetActualLevelId(int value) {
+    SetSetting(Key::ActualLevelID, value);
+}
+int GameController::CarsSkinId() {
+    return Setting(Key::CarSkinID);
+}
+void GameController::SetCarsSkinId(int value) {
+    SetSetting(Key::CarSkinID, value);
+}
+int GameController::EnvironmentSkinId() {
+    return Setting(Key::EnvironmentSkinID);
+}
+void GameController::SetEnvironmentSkinId(int) {
+    SetSetting(Key::EnvironmentSkinID, kStoredEnvironmentSkinId);
+}
+int GameController::CoinsCount() {
+    return Setting(Key::CoinsCountID);
+}
+void GameController::SetCoinsCount(int value) {
+    SetSetting(Key::CoinsCountID, value);
+}
+
+// ---------------------------------------------------------------------------
+// Scene start and play.
+
+void GameController::Start() {
+    instance = this;
+    SkinStore& store = SkinStore::Instance();
+    characterSkinProduct =
+        dynamic_cast<const CarSkinProduct*>(store.GetSelectedProduct(StoreProductType::CharacterSkin));
+    environmentSkinProduct = dynamic_cast<const velmora::EnvironmentSkinProduct*>(
+        store.GetSelectedProduct(StoreProductType::EnvironmentSkin));
+    LevelController::Init();
+    StartLevel(ActualLevelId(), true);
+    StartStage = true;
+    WinStage = false;
+    DeviceInfo::SetVSyncCount(1);
+    store.SetSelectedId(StoreProductType::CharacterSkin, 1);
+    Invoke("_PlayGame", 0.5f, [this] { _PlayGame(); });
+    // The "velmora_lvl_<n>_start" event goes out here through the ads manager's
+    // LogEvent once it exists.
+}
+
+void GameController::_PlayGame() {
+    if (_PlayButton)
+        _PlayButton->SetActive(false);
+    StartGame();
+}
+
+void GameController::StartGame() {
+    StartStage = false;
+    LevelController::LoadObstaclesAndCars();
+    // The HUD's skip button is shown, the camera turns to its game view and the
+    // in-game panels load the level's pedestrians here once they exist.
+}
+
+void GameController::StartLevel(int levelId, bool withLogo) {
+    if (levelId >= kRandomStartLevel) {
+        levelId = RandomLevelFrom(kRandomFloor);
+        SetCurrentLevelId(levelId);
+    }
+    const Level& level = LevelToBuild(levelId);
+    if (withLogo)
+        LevelController::InitLevelWithLogo(level);
+    else
+        LevelController::InitLevel(level);
+    // The camera frames the level (CameraController.Init) and the HUD shows its
+    // number (UIController.SetLevel) here once they exist.
+}
+
+void GameController::StartLevelWithTransition(int levelId) {
+    // The hurdle-removal countdown shows its buttons here once it exists.
+    LevelController::InitLevelWithTransition(LevelToBuild(levelId));
+    // The in-game panels load the level's pedestrians and the HUD shows the
+    // level number here once they exist.
+    WinStage = false;
+    // The "velmora_lvl_<n>_start" event goes out here once the ads manager exists.
+}
+
+// ---------------------------------------------------------------------------
+// Progression.
+
+void GameController::NextLevelGP() {
+    // The hurdle-removal countdown is reset completely here once it exists.
+    CalculateNextLevel(true);
+    // The in-game panels load the level's pedestrians here once they exist.
+}
+
+void GameController::CalculateNextLevel(bool withTransition) {
+    Prefs().SetInt(StoredKeys::kIsTrigger, 0);
+    SetCurrentLevelId(CurrentLevelId() + 1);
+    Prefs().SetInt(StoredKeys::kActiveLevel, Prefs().GetInt(StoredKeys::kActiveLevel) + 1);
+    CalculateNextLevelHome(withTransition);
+}
+
+void GameController::gotoHome() {
+    GameTime().SetTimeScale(1);
+    // The hurdle-removal countdown is reset completely here once it exists.
+    CalculateNextLevelHome(true);
+}
+
+void GameController::CalculateNextLevelHome(bool withTransition) {
+    ChooseActualLevel();
+    UITouchHandler::CanReplay = false;
+    if (withTransition)
+        StartLevelWithTransition(ActualLevelId());
+    else
+        StartLevel(ActualLevelId(), StartStage);
+}
+
+void GameController::PreviousLevel() {
+    if (ActualLevelId() > 0) {
+        SetActualLevelId(ActualLevelId() - 1);
+        SetCurrentLevelId(ActualLevelId());
+    }
+    StartLevel(ActualLevelId(), StartStage);
+}
+
+void GameController::FirstLevel() {
+    SetActualLevelId(0);
+    SetCurrentLevelId(0);
+    StartLevel(0, StartStage);
+}
+
+void GameController::PrevLevelDev() {
+    LevelController::DestroyLevel();
+    PreviousLevel();
+}
+
+void GameController::FirstLevelDev() {
+    LevelController::DestroyLevel();
+    FirstLevel();
+}
+
+void GameController::FinishLevel() {
+    WinStage = true;
+    AudioFacility::Instance().Vibrate(LevelAudio::kLevelFinishVibration);
+}
+
+void GameController::SkipLevel() {
+    instance->StartRoutine(LevelObjectsSpawner::HideBounceCars());
+    LevelController::FinishLevel();
+    FinishLevel();
+}
+
+void GameController::ReplayLevel() {
+    if (!LevelController::isReplaying)
+        LevelController::ReplayLevel();
+}
+
+void GameController::NextLevel(bool) {}
+
+// ---------------------------------------------------------------------------
+// Coins: "totalcash" is the balance; CoinsCountID is refreshed from it first.
+
+void GameController::CollectCoins(int amount) {
+    SetCoinsCount(Prefs().GetInt(StoredKeys::kTotalCash));
+    SetCoinsCount(CoinsCount() + amount);
+    Prefs().SetInt(StoredKeys::kTotalCash, CoinsCount());
+}
+
+void GameController::SpendCoins(int amount) {
+    SetCoinsCount(Prefs().GetInt(StoredKeys::kTotalCash));
+    SetCoinsCount(CoinsCount() - amount);
+    Prefs().SetInt(StoredKeys::kTotalCash, CoinsCount());
+}
+
+void GameController::CollectCoinsTemp(int) {
+    SetCoinsCount(Prefs().GetInt(StoredKeys::kTotalCash));
+    Prefs().SetInt(StoredKeys::kTotalCash, CoinsCount());
+}
+
+// ---------------------------------------------------------------------------
+// Skins.
+
+void GameController::SetCarSkin(const CarSkinProduct& product) {
+    characterSkinProduct = &product;
+    SetCarsSkinId(product.id);
+    LevelPoolHandler::DeleteMovablesPools();
+    LevelPoolHandler::InitMovablePools();
+    if (!StartStage && !LevelObjectsSpawner::IsMovablesEmpty())
+        LevelObjectsSpawner::SpawnCars(true);
+}
+
+void GameController::SetEnvironmentSkin(const velmora::EnvironmentSkinProduct& product) {
+    environmentSkinProduct = &product;
+    SetEnvironmentSkinId(product.id);
+    LevelController::ResetEnvironment();
+    LevelPoolHandler::DeleteObstaclePools();
+    LevelPoolHandler::InitObstaclePools();
+    if (!StartStage && !LevelObjectsSpawner::IsMovablesEmpty())
+        LevelObjectsSpawner::SpawnObstacles(true);
+}
+
+void GameController::OnEnable() {
+    if (!SkinStore::HasInstance())
+        return;
+    productSelectedSubscription_ = SkinStore::Instance().SubscribeProductSelected(
+        [this](StoreProduct& product) { OnProductSelected(product); });
+}
+
+void GameController::OnDisable() {
+    if (productSelectedSubscription_ != 0 && SkinStore::HasInstance())
+        SkinStore::Instance().UnsubscribeProductSelected(productSelectedSubscription_);
+    productSelectedSubscription_ = 0;
+}
+
+void GameController::OnProductSelected(const StoreProduct& product) {
+    if (product.type == StoreProductType::EnvironmentSkin) {
+        if (auto* skin = dynamic_cast<const velmora::EnvironmentSkinProduct*>(&product))
+            SetEnvironmentSkin(*skin);
+    } else if (product.type == StoreProductType::CharacterSkin) {
+        if (auto* skin = dynamic_cast<const CarSkinProduct*>(&product))
+            SetCarSkin(*skin);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Weather.
+
+void GameController::_displayRandomEnv() {
+    Prefs().SetInt(StoredKeys::kIsTrigger, 0);
+    const int environment = SkinStore::Instance().GetSelectedId(StoreProductType::EnvironmentSkin);
+    Prefs().SetInt(StoredKeys::kEnvId, environment);
+    if (environment == 11 || environment == 13) {
+        hideSnow();
+        hidedessert();
+    } else if (environment == 12) {
+        hideSnow();
+        showdessert();
+    } else {
+        showSnow();
+        hidedessert();
+    }
+}
+
+void GameController::showSnow() {
+    if (_snoweffect && Prefs().GetInt(StoredKeys::kEnvId) == kSnowEnvironment)
+        _snoweffect->SetActive(true);
+}
+
+void GameController::hideSnow() {
+    if (_snoweffect)
+        _snoweffect->SetActive(false);
+}
+
+void GameController::showdessert() {
+    if (_dessrteffect)
+        _dessrteffect->SetActive(true);
+}
+
+void GameController::hidedessert() {
+    if (_dessrteffect)
+        _dessrteffect->SetActive(false);
+}
+
+}  // namespace velmora
