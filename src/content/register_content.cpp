@@ -1,5 +1,7 @@
 #include "content/template_catalog.h"
 
+#include "content/traffic/traffic_templates.h"
+
 namespace velmora::content {
 
 // Each group of templates adds its registration here.
@@ -7,6 +9,7 @@ void RegisterContent() {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterTrafficTemplates();
 }
 
 }  // namespace velmora::content

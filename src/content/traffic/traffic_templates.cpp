@@ -1,0 +1,398 @@
+#include "content/traffic/traffic_templates.h"
+
+#include <map>
+#include <memory>
+
+#include "content/template_catalog.h"
+#include "platform/core/game_object.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/animator.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "traffic/arrow_sign.h"
+#include "traffic/building_sign.h"
+#include "traffic/coin.h"
+#include "traffic/detectcar.h"
+#include "traffic/movable_controller.h"
+#include "traffic/obstacle_collision_animation.h"
+#include "traffic/obstacle_collision_particle.h"
+#include "traffic/obstacle_controller.h"
+#include "traffic/path_transforms.h"
+#include "traffic/ping_pong_movement.h"
+#include "traffic/traffic_light.h"
+#include "traffic/trigger_example.h"
+
+namespace velmora::content {
+
+namespace {
+
+GameObject& Child(GameObject& parent, const std::string& name, const Vec3& localPosition = Vec3(0),
+                  const Vec3& localScale = Vec3(1)) {
+    GameObject* child = parent.runtime().CreateObject(name, &parent.transform());
+    child->transform().SetLocalPosition(localPosition);
+    child->transform().SetLocalScale(localScale);
+    return *child;
+}
+
+MeshRenderer& Mesh(GameObject& object, MeshKind kind, Color color) {
+    return object.AddComponent<MeshRenderer>(kind, color);
+}
+
+// One material per look, shared by every piece that wears it.
+MaterialPtr SharedMaterial(const std::string& name, Color color) {
+    static std::map<std::string, MaterialPtr> materials;
+    MaterialPtr& m = materials[name];
+    if (!m) {
+        m = std::make_shared<Material>(name);
+        m->color = color;
+        m->SetColor("_Albedo", Color{0, 0, 0, 0});
+        m->SetFloat("_GrayscaleIntensity", 0.0f);
+    }
+    return m;
+}
+
+ParticleSystem& Particles(GameObject& object, Color color, bool loop, int burst) {
+    auto& p = object.AddComponent<ParticleSystem>();
+    p.playOnAwake = false;
+    p.loop = loop;
+    p.startColor = color;
+    p.duration = loop ? 1.0f : 0.3f;
+    p.emission.burstCount = burst;
+    p.emission.rateOverTime = loop ? 12.0f : 0.0f;
+    p.emission.startLifetime = 0.6f;
+    return p;
+}
+
+// ---------------------------------------------------------------------------
+// Cars.
+// ---------------------------------------------------------------------------
+
+Color CarColor(const std::string& skin, const std::string& kind) {
+    if (skin == "sport")
+        return kind == "car"   ? Color{0.85f, 0.1f, 0.1f, 1}
+               : kind == "van" ? Color{0.1f, 0.3f, 0.9f, 1}
+                               : Color{0.1f, 0.7f, 0.3f, 1};
+    if (skin == "taxi")
+        return Color{0.98f, 0.8f, 0.1f, 1};
+    return kind == "car"   ? Color{0.9f, 0.9f, 0.92f, 1}
+           : kind == "van" ? Color{0.35f, 0.55f, 0.75f, 1}
+                           : Color{0.95f, 0.55f, 0.15f, 1};
+}
+
+// The smoke colours of the shop, by "dust_Colour".
+constexpr Color kSmokeColors[] = {{1, 1, 1, 1},       {1, 0, 0, 1},          {0, 0, 1, 1},
+                                  {0, 1, 0, 1},       {0.5f, 0, 0.5f, 1},    {1, 0.9f, 0.2f, 1},
+                                  {1, 0.5f, 0.1f, 1}, {0.2f, 0.2f, 0.2f, 1}, {1, 0.5f, 0.7f, 1}};
+
+// Children, in order: [0] shadow (hidden once the car has finished), [1]
+// exhaust, [2] body (the tilting part; hidden on the car and shown on its frozen
+// copy during a pedestrian hit), [3] hit puff.
+void BuildCar(GameObject& root, const std::string& skin, const std::string& kind, Vec2i size) {
+    const float w = static_cast<float>(size.x);
+    const float l = static_cast<float>(size.y);
+    root.SetLayer(kCarsLayer);
+    root.SetTag(kCarsTag);
+
+    auto& body = root.AddComponent<Rigidbody>();
+    body.SetIsKinematic(true);
+    body.SetUseGravity(false);
+    auto& box = root.AddComponent<BoxCollider>();
+    box.SetSize(Vec3(w - 2 * kCellGap, 1.0f, l - 2 * kCellGap));
+    box.SetCenter(Vec3(0, 0.5f, 0));
+
+    auto& car = root.AddComponent<MovableController>();
+    car.acceleration = kCarAcceleration;
+    car.maxSpeed = kCarMaxSpeed;
+    car.sourceTemplate = FindTemplate(root.name());
+
+    GameObject& shadow = Child(root, "Shadow", Vec3(0, 0.01f, 0), Vec3(w * 0.95f, 1, l * 0.95f));
+    Mesh(shadow, MeshKind::Plane, Color{0, 0, 0, 0.35f});
+
+    GameObject& exhaust = Child(root, "Exhaust", Vec3(w * 0.25f, 0.25f, -l * 0.5f));
+    for (size_t i = 0; i < std::size(kSmokeColors); ++i) {
+        GameObject& puff = Child(exhaust, "Smoke" + std::to_string(i));
+        car.exhaustParticle.push_back(&Particles(puff, kSmokeColors[i], true, 0));
+    }
+
+    // The body turns a quarter about y, so its own x runs along the car.
+    GameObject& bodyPart = Child(root, "Body", Vec3(0, 0.35f, 0));
+    bodyPart.transform().SetLocalEulerAngles(Vec3(0, 90, 0));
+    auto& paint = Mesh(bodyPart, MeshKind::Box, CarColor(skin, kind));
+    paint.SetSharedMaterial(SharedMaterial("car." + skin + "." + kind, paint.color));
+    paint.localBounds = Bounds{Vec3(0), Vec3(l * 0.46f, 0.3f, w * 0.44f)};
+    car.collidablePart = &bodyPart.transform();
+    car.movableRenderer = &paint;
+    GameObject& cabin = Child(bodyPart, "Cabin", Vec3(-l * 0.08f, 0.42f, 0), Vec3(l * 0.5f, 0.35f, w * 0.8f));
+    Mesh(cabin, MeshKind::Box, Color{0.15f, 0.2f, 0.25f, 1});
+
+    GameObject& hit = Child(root, "HitParticle", Vec3(0, 0.5f, l * 0.5f));
+    car.hitParticle = &Particles(hit, Color{0.9f, 0.9f, 0.9f, 1}, false, 8);
+    car.hitObject = &root;
+}
+
+// ---------------------------------------------------------------------------
+// Obstacles.
+// ---------------------------------------------------------------------------
+
+Color ObstacleColor(const std::string& skin, const std::string& kind) {
+    if (skin == "snow")
+        return kind == "cone" ? Color{0.3f, 0.6f, 0.95f, 1} : Color{0.92f, 0.95f, 1.0f, 1};
+    if (skin == "desert")
+        return kind == "cone" ? Color{0.85f, 0.45f, 0.15f, 1} : Color{0.8f, 0.68f, 0.45f, 1};
+    return kind == "cone" ? Color{1.0f, 0.45f, 0.05f, 1} : Color{0.95f, 0.2f, 0.2f, 1};
+}
+
+void BuildObstacle(GameObject& root, const std::string& skin, const std::string& kind, Vec2i size) {
+    const float w = static_cast<float>(size.x);
+    const float l = static_cast<float>(size.y);
+    const Color color = ObstacleColor(skin, kind);
+    root.SetLayer(kObstaclesLayer);
+
+    auto& box = root.AddComponent<BoxCollider>();
+    box.SetSize(Vec3(w - 2 * kCellGap, 1.0f, l - 2 * kCellGap));
+    box.SetCenter(Vec3(0, 0.5f, 0));
+
+    auto& obstacle = root.AddComponent<ObstacleController>();
+    root.AddComponent<Animator>();
+    auto& animation = root.AddComponent<ObstacleCollisionAnimation>();
+    obstacle.collisionAnimation = &animation;
+
+    GameObject& bodyPart = Child(root, "Body");
+    obstacle.collidablePart = &bodyPart.transform();
+    if (kind == "cone") {
+        GameObject& cone = Child(bodyPart, "Cone", Vec3(0, 0.4f, 0), Vec3(0.7f, 0.8f, 0.7f));
+        Mesh(cone, MeshKind::Cone, color);
+        GameObject& base = Child(bodyPart, "Base", Vec3(0, 0.03f, 0), Vec3(0.85f, 0.06f, 0.85f));
+        Mesh(base, MeshKind::Box, color);
+    } else if (kind == "barrier") {
+        GameObject& rail = Child(bodyPart, "Rail", Vec3(0, 0.55f, 0), Vec3(0.3f, 0.35f, l * 0.92f));
+        Mesh(rail, MeshKind::Box, color);
+        for (float z : {-l * 0.35f, l * 0.35f}) {
+            GameObject& leg = Child(bodyPart, "Leg", Vec3(0, 0.2f, z), Vec3(0.6f, 0.4f, 0.15f));
+            Mesh(leg, MeshKind::Box, Color{0.95f, 0.95f, 0.95f, 1});
+        }
+    } else {
+        // A boom on two posts that lifts out of the way and drops again.
+        for (float z : {-l * 0.45f, l * 0.45f}) {
+            GameObject& post = Child(bodyPart, "Post", Vec3(0, 0.5f, z), Vec3(0.2f, 1.0f, 0.2f));
+            Mesh(post, MeshKind::Box, Color{0.3f, 0.3f, 0.3f, 1});
+        }
+        GameObject& arm = Child(root, "Arm", Vec3(0, 0.5f, 0), Vec3(0.15f, 0.15f, l * 0.88f));
+        Mesh(arm, MeshKind::Box, color);
+        obstacle.isMoving = true;
+        obstacle.movablePart = &arm.transform();
+        obstacle.blockingCollider = &box;
+        const Vec3 up(0, 1.7f, 0), down(0, 0.5f, 0);
+        obstacle.movementData = {{Ease::QuadOut, 0.4f, up, false},
+                                 {Ease::Linear, 2.0f, up, false},
+                                 {Ease::BounceOut, 0.5f, down, true},
+                                 {Ease::Linear, 2.0f, down, true}};
+    }
+
+    GameObject& puff = Child(root, "HitParticle", Vec3(0, 0.6f, 0));
+    auto& particle = root.AddComponent<ObstacleCollisionParticle>();
+    particle.particle = &Particles(puff, Color{1, 1, 0.8f, 1}, false, 10);
+    particle.changeRotation = true;
+    obstacle.collisionParticle = &particle;
+}
+
+// ---------------------------------------------------------------------------
+// Scenery that answers taps.
+// ---------------------------------------------------------------------------
+
+void TappableCollider(GameObject& root, const Vec3& size) {
+    root.SetLayer(kTappableLayer);
+    auto& box = root.AddComponent<BoxCollider>();
+    box.SetSize(size);
+    box.SetCenter(Vec3(0, size.y * 0.5f, 0));
+}
+
+void BuildTrafficLight(GameObject& root) {
+    TappableCollider(root, Vec3(0.8f, 3.2f, 0.8f));
+    auto& animator = root.AddComponent<Animator>();
+    auto& light = root.AddComponent<TrafficLight>();
+    light.animator = &animator;
+    GameObject& post = Child(root, "Post", Vec3(0, 1.1f, 0), Vec3(0.15f, 2.2f, 0.15f));
+    Mesh(post, MeshKind::Cylinder, Color{0.25f, 0.25f, 0.28f, 1});
+    GameObject& head = Child(root, "Head", Vec3(0, 2.6f, 0), Vec3(0.45f, 1.1f, 0.35f));
+    Mesh(head, MeshKind::Box, Color{0.1f, 0.1f, 0.1f, 1});
+    struct Lamp {
+        const char* name;
+        float y;
+        Color color;
+        GameObject** lit;
+        GameObject** gray;
+    };
+    const Lamp lamps[] = {
+        {"Top", 2.95f, {0.95f, 0.1f, 0.1f, 1}, &light.topColoredLight, &light.topGrayLight},
+        {"Middle", 2.6f, {1.0f, 0.75f, 0.1f, 1}, &light.middleColoredLight, &light.middleGrayLight},
+        {"Bottom", 2.25f, {0.1f, 0.85f, 0.2f, 1}, &light.bottomColoredLight, &light.bottomGrayLight},
+    };
+    for (const Lamp& lamp : lamps) {
+        GameObject& lit = Child(root, std::string(lamp.name) + "Lit", Vec3(0, lamp.y, -0.2f), Vec3(0.25f));
+        Mesh(lit, MeshKind::Sphere, lamp.color);
+        GameObject& gray = Child(root, std::string(lamp.name) + "Gray", Vec3(0, lamp.y, -0.2f), Vec3(0.25f));
+        Mesh(gray, MeshKind::Sphere, Color{0.3f, 0.3f, 0.3f, 1});
+        gray.SetActive(false);
+        *lamp.lit = &lit;
+        *lamp.gray = &gray;
+    }
+}
+
+void BuildArrowSign(GameObject& root) {
+    TappableCollider(root, Vec3(1.2f, 2.6f, 0.5f));
+    auto& animator = root.AddComponent<Animator>();
+    root.AddComponent<ArrowSign>().animator = &animator;
+    GameObject& post = Child(root, "Post", Vec3(0, 1.0f, 0), Vec3(0.12f, 2.0f, 0.12f));
+    Mesh(post, MeshKind::Cylinder, Color{0.6f, 0.6f, 0.6f, 1});
+    GameObject& plate = Child(root, "Arrow", Vec3(0, 2.2f, 0), Vec3(1.1f, 0.5f, 0.06f));
+    Mesh(plate, MeshKind::Box, Color{0.1f, 0.35f, 0.85f, 1});
+}
+
+void BuildBuildingSign(GameObject& root) {
+    TappableCollider(root, Vec3(2.2f, 1.6f, 0.6f));
+    auto& animator = root.AddComponent<Animator>();
+    root.AddComponent<BuildingSign>().animator = &animator;
+    GameObject& board = Child(root, "Board", Vec3(0, 0.9f, 0), Vec3(2.0f, 1.0f, 0.1f));
+    Mesh(board, MeshKind::Box, Color{0.95f, 0.85f, 0.3f, 1});
+}
+
+// ---------------------------------------------------------------------------
+// Pedestrians, the gate, the coin, the way points.
+// ---------------------------------------------------------------------------
+
+constexpr Color kCharacterColors[] = {
+    {0.2f, 0.5f, 0.9f, 1}, {0.9f, 0.3f, 0.3f, 1},  {0.3f, 0.8f, 0.4f, 1},
+    {0.9f, 0.7f, 0.2f, 1}, {0.6f, 0.3f, 0.8f, 1},  {0.2f, 0.8f, 0.8f, 1},
+    {0.9f, 0.5f, 0.7f, 1}, {0.5f, 0.35f, 0.2f, 1}, {0.15f, 0.15f, 0.15f, 1}};
+constexpr int kCharacters = static_cast<int>(std::size(kCharacterColors));
+
+// Children: [0] shield visual (shown while shielded), [1] figure.
+void BuildPedestrian(GameObject& root, int character) {
+    auto& capsule = root.AddComponent<CapsuleCollider>();
+    capsule.SetIsTrigger(true);
+    capsule.SetHeight(1.8f);
+    capsule.SetCenter(Vec3(0, 0.9f, 0));
+    root.AddComponent<PingPongMovement>();
+    root.AddComponent<Detectcar>();
+    GameObject& shield = Child(root, "Shield", Vec3(0, 0.9f, 0), Vec3(1.2f, 2.0f, 1.2f));
+    Mesh(shield, MeshKind::Sphere, Color{0.4f, 0.8f, 1.0f, 0.35f});
+    shield.SetActive(false);
+    GameObject& figure = Child(root, "Figure", Vec3(0, 0.9f, 0), Vec3(0.4f, 1.8f, 0.4f));
+    Mesh(figure, MeshKind::Capsule, kCharacterColors[character % kCharacters]);
+}
+
+// The nine pedestrian characters on one walk (children 0 to 8, character 0
+// shown), with the walk's end points as children 9 and 10.
+void BuildPeople(GameObject& root) {
+    std::vector<PingPongMovement*> walkers;
+    for (int i = 0; i < kCharacters; ++i) {
+        GameObject& person = Child(root, "Pedestrian" + std::to_string(i), Vec3(-2.5f, 0, 0));
+        BuildPedestrian(person, i);
+        walkers.push_back(person.GetComponent<PingPongMovement>());
+        if (i != 0)
+            person.SetActive(false);
+    }
+    GameObject& a = Child(root, "WalkA", Vec3(-2.5f, 0, 0));
+    GameObject& b = Child(root, "WalkB", Vec3(2.5f, 0, 0));
+    for (PingPongMovement* walk : walkers) {
+        walk->transform1 = &a.transform();
+        walk->transform2 = &b.transform();
+    }
+}
+
+void BuildEmoji(GameObject& root, int index) {
+    const Color colors[] = {{1, 0.85f, 0.1f, 1}, {1, 0.4f, 0.6f, 1}, {0.4f, 0.9f, 1, 1}};
+    GameObject& face = Child(root, "Face", Vec3(0), Vec3(0.3f));
+    Mesh(face, MeshKind::Sphere, colors[index % 3]);
+}
+
+void BuildGate(GameObject& root) {
+    auto& trigger = root.AddComponent<BoxCollider>();
+    trigger.SetIsTrigger(true);
+    trigger.SetSize(Vec3(6.0f, 3.0f, 1.0f));
+    trigger.SetCenter(Vec3(0, 1.5f, 0));
+    auto& gate = root.AddComponent<TriggerExample>();
+    for (int i = 0; i < kEmojiCount; ++i)
+        gate.emojis.push_back(FindTemplate("traffic.emoji." + std::to_string(i)));
+    GameObject& boom = Child(root, "Boom", Vec3(0, 2.6f, 0));
+    boom.AddComponent<Animator>();
+    GameObject& bar = Child(boom, "Bar", Vec3(0), Vec3(6.0f, 0.2f, 0.2f));
+    Mesh(bar, MeshKind::Box, Color{0.95f, 0.95f, 0.95f, 1});
+}
+
+void BuildCoin(GameObject& root) {
+    auto& body = root.AddComponent<Rigidbody>();
+    body.SetMass(0.2f);
+    auto& box = root.AddComponent<BoxCollider>();
+    box.SetSize(Vec3(0.8f, 0.12f, 0.8f));
+    root.AddComponent<Coin>();
+    GameObject& disc = Child(root, "Disc", Vec3(0), Vec3(0.8f, 0.12f, 0.8f));
+    Mesh(disc, MeshKind::Cylinder, Color{1.0f, 0.8f, 0.1f, 1});
+}
+
+void BuildPath(GameObject& root) {
+    auto& path = root.AddComponent<PathTransforms>();
+    Transform** points[] = {&path.EndPointBottom1, &path.EndPointRight1, &path.EndPointRight2,
+                            &path.EndPointTop1,    &path.EndPointTop2,   &path.EndPointTop3};
+    const char* names[] = {"EndPointBottom1", "EndPointRight1", "EndPointRight2",
+                           "EndPointTop1",    "EndPointTop2",   "EndPointTop3"};
+    for (size_t i = 0; i < std::size(points); ++i)
+        *points[i] = &Child(root, names[i]).transform();
+}
+
+}  // namespace
+
+std::string CarTemplateName(const std::string& skin, const std::string& kind) {
+    return skin + "." + kind;
+}
+
+std::string ObstacleTemplateName(const std::string& skin, const std::string& kind) {
+    return skin + "." + kind;
+}
+
+GameObject& AddPedestrian(GameObject& parent, const Vec3& a, const Vec3& b, int character) {
+    GameObject& person = Child(parent, "Pedestrian" + std::to_string(character), a);
+    GameObject& end1 = Child(parent, person.name() + "A", a);
+    GameObject& end2 = Child(parent, person.name() + "B", b);
+    // The walk runs in the parent's space; the end points are the walker's siblings.
+    BuildPedestrian(person, character);
+    auto* walk = person.GetComponent<PingPongMovement>();
+    walk->transform1 = &end1.transform();
+    walk->transform2 = &end2.transform();
+    return person;
+}
+
+void RegisterTrafficTemplates() {
+    for (const char* skin : kCarSkins)
+        for (const CarKindSpec& kind : kCarKinds) {
+            std::string s = skin, k = kind.kind;
+            Vec2i size = kind.size;
+            RegisterTemplate(
+                {CarTemplateName(s, k), [s, k, size](GameObject& root) { BuildCar(root, s, k, size); }});
+        }
+    for (const char* skin : kEnvironmentSkins)
+        for (const ObstacleKindSpec& kind : kObstacleKinds) {
+            std::string s = skin, k = kind.kind;
+            Vec2i size = kind.size;
+            RegisterTemplate({ObstacleTemplateName(s, k),
+                              [s, k, size](GameObject& root) { BuildObstacle(root, s, k, size); }});
+        }
+    RegisterTemplate({"traffic.light", BuildTrafficLight});
+    RegisterTemplate({"traffic.arrowsign", BuildArrowSign});
+    RegisterTemplate({"traffic.buildingsign", BuildBuildingSign});
+    RegisterTemplate({"traffic.pedestrian", [](GameObject& root) { BuildPedestrian(root, 0); }});
+    RegisterTemplate({"traffic.people", BuildPeople});
+    for (int i = 0; i < kEmojiCount; ++i)
+        RegisterTemplate(
+            {"traffic.emoji." + std::to_string(i), [i](GameObject& root) { BuildEmoji(root, i); }});
+    RegisterTemplate({"traffic.gate", BuildGate});
+    RegisterTemplate({"traffic.coin", BuildCoin});
+    RegisterTemplate({"traffic.path", BuildPath});
+}
+
+}  // namespace velmora::content
