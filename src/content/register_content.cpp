@@ -1,6 +1,5 @@
+#include "content/environment/environment_templates.h"
 #include "content/template_catalog.h"
-
-#include "content/traffic/traffic_templates.h"
 
 namespace velmora::content {
 
@@ -9,7 +8,7 @@ void RegisterContent() {
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterTrafficTemplates();
+    RegisterEnvironmentTemplates();
 }
 
 }  // namespace velmora::content

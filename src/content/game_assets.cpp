@@ -1,0 +1,24 @@
+#include "content/game_assets.h"
+
+#include "content/template_catalog.h"
+#include "level/game_configurations_loader.h"
+#include "level/level_database_loader.h"
+#include "level/skins_loader.h"
+
+namespace velmora::content {
+
+AssetFiles AssetFiles::InDirectory(const std::string& directory) {
+    return {directory + "/levels.json", directory + "/config.json", directory + "/skins.json"};
+}
+
+std::unique_ptr<GameAssets> LoadGameAssets(const AssetFiles& files) {
+    RegisterContent();
+    auto assets = std::make_unique<GameAssets>();
+    assets->levels = LoadLevelDatabase(files.levels);
+    assets->configuration = LoadGameConfigurations(files.configuration);
+    assets->skins =
+        LoadSkins(files.skins, assets->levels, [](const std::string& name) { return FindTemplate(name); });
+    return assets;
+}
+
+}  // namespace velmora::content

@@ -1,0 +1,124 @@
+#include "content/game_scene.h"
+
+#include <cmath>
+
+#include "content/game_assets.h"
+#include "content/template_catalog.h"
+#include "level/game_controller.h"
+#include "level/level_controller.h"
+#include "level/ui_touch_handler.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/runtime.h"
+#include "platform/kit/pool_manager.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace velmora::content {
+namespace {
+
+// Opens the game scene at once. The privacy gate and the loading bar take this
+// over once they exist.
+class SplashLoader : public Behaviour {
+  protected:
+    void Start() override { gameObject().runtime().LoadScene(kGameScene); }
+};
+
+constexpr const char kCoinTemplate[] = "traffic.coin";
+constexpr const char kCoinsPool[] = "coins";
+constexpr int kCoinsPoolSize = 3;
+constexpr const char kPathTemplate[] = "traffic.path";
+
+// Where the camera stands to see a span of `width` units across the middle of
+// the lot at `centre`, looking down at the authored pitch (the framing rule of
+// the camera controller, for a lot of 12 x 16 with a margin of 5).
+Vec3 AuthoredCameraPosition() {
+    const Vec3 centre(6, 0, 8);
+    const float width = 17;
+    const float aspect = 1080.0f / 1920.0f;
+    const float hfov = 2 * std::atan(std::tan(kCameraFieldOfView * kDeg2Rad * 0.5f) * aspect);
+    const float distance = width / (2 * std::tan(hfov * 0.5f));
+    const Vec3 forward = EulerToQuat(Vec3(kCameraPitch, 0, 0)) * Vec3(0, 0, 1);
+    return centre - forward * distance;
+}
+
+void BuildCamera(Runtime& runtime) {
+    // CameraController takes this camera over, and frames each level, once it exists.
+    GameObject& camera = *runtime.CreateObject("Main Camera");
+    camera.SetTag(Camera::kMainCameraTag);
+    camera.transform().SetPosition(AuthoredCameraPosition());
+    camera.transform().SetEulerAngles(Vec3(kCameraPitch, 0, 0));
+    camera.AddComponent<Camera>().fieldOfView = kCameraFieldOfView;
+}
+
+GameObject& Effect(Runtime& runtime, const char* name, Color color, bool loop) {
+    GameObject& o = *runtime.CreateObject(name);
+    auto& particles = o.AddComponent<ParticleSystem>();
+    particles.loop = loop;
+    particles.startColor = color;
+    o.SetActive(false);
+    return o;
+}
+
+// The screen-filling input surface: presses that no control takes reach the
+// touch input here.
+void BuildInputSurface(Runtime& runtime) {
+    GameObject& canvas = *runtime.CreateObject("InputCanvas");
+    canvas.AddComponent<Canvas>().sortingOrder = -100;
+    canvas.AddComponent<CanvasScaler>();
+    GameObject& surface = *runtime.CreateObject("InputSurface", &canvas.transform());
+    EnsureRectTransform(surface).StretchToParent();
+    surface.AddComponent<Image>().color = Color{0, 0, 0, 0};
+    surface.AddComponent<UITouchHandler>();
+}
+
+void BuildGame(Runtime& runtime, const GameAssets& assets) {
+    // Cars never touch the world-space buttons of the panels.
+    runtime.Get<PhysicsWorld>().SetLayerCollision(UITouchHandler::kCarsLayer,
+                                                  UITouchHandler::kWorldSpaceButtonLayer, false);
+    BuildCamera(runtime);
+
+    // The traffic's scene parts: the ring road's way points and the coin pool
+    // of the win sequence.
+    if (const Template* path = FindTemplate(kPathTemplate))
+        runtime.Instantiate(*path);
+    if (const Template* coin = FindTemplate(kCoinTemplate))
+        PoolManager::Instance().CreatePool(PoolSettings{kCoinsPool, *coin, kCoinsPoolSize, nullptr, true});
+
+    runtime.CreateObject("LevelController")->AddComponent<LevelController>();
+
+    GameObject& snow = Effect(runtime, "SnowEffect", Color{1, 1, 1, 0.9f}, true);
+    GameObject& desert = Effect(runtime, "DesertEffect", Color{0.9f, 0.75f, 0.45f, 0.8f}, true);
+    GameObject& controllerObject = *runtime.CreateObject("GameController");
+    auto& controller = controllerObject.AddComponent<GameController>();
+    controller.levelDatabase = &assets.levels;
+    controller.gameConfigurations = &assets.configuration;
+    controller._snoweffect = &snow;
+    controller._dessrteffect = &desert;
+    // The play button belongs to the menu; GameController hides it once the menu exists.
+
+    GameObject& finish = *runtime.CreateObject("CheckFinishLevel");
+    auto& checkFinish = finish.AddComponent<CheckFinishLevel>();
+    GameObject& winParticle = Effect(runtime, "WinParticle", Color{1, 0.85f, 0.2f, 1}, false);
+    winParticle.transform().SetParent(&finish.transform());
+    winParticle.transform().SetPosition(Vec3(6, 4, 8));
+    checkFinish._Winparticle = &winParticle;
+
+    BuildInputSurface(runtime);
+}
+
+}  // namespace
+
+void RegisterGameScenes(Runtime& runtime, const GameAssets& assets) {
+    runtime.RegisterScene(kSplashScene,
+                          [](Runtime& rt) { rt.CreateObject("SplashLoader")->AddComponent<SplashLoader>(); });
+    const GameAssets* shared = &assets;
+    runtime.RegisterScene(kGameScene, [shared](Runtime& rt) { BuildGame(rt, *shared); });
+}
+
+}  // namespace velmora::content
