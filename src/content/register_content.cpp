@@ -1,5 +1,6 @@
 #include "content/environment/environment_templates.h"
 #include "content/template_catalog.h"
+#include "content/traffic/traffic_templates.h"
 
 namespace velmora::content {
 
@@ -8,6 +9,7 @@ void RegisterContent() {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterTrafficTemplates();
     RegisterEnvironmentTemplates();
 }
 
