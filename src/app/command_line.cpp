@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/harness/headless_options.h"
+#include "app/harness/headless_run.h"
+
 #include <iostream>
 
 namespace velmora::app {
@@ -11,8 +14,8 @@ int Run(int argc, char** argv) {
     app.require_subcommand(1);
 
     CLI::App* play = app.add_subcommand("play", "Play the game (a window, or headless with --headless)");
-    bool headless = false;
-    play->add_flag("--headless", headless, "Run without a window on a fixed 1/60 s clock");
+    harness::HeadlessOptions playOptions;
+    harness::AddPlayOptions(play, playOptions);
 
     CLI::App* levels = app.add_subcommand("levels", "Level designer's tools: check, solve, generate");
     levels->require_subcommand(1);
@@ -30,6 +33,8 @@ int Run(int argc, char** argv) {
         app.exit(e);
         return 2;
     }
+    if (play->parsed() && playOptions.headless)
+        return harness::RunHeadless(playOptions);
     std::cerr << "velmora: not built yet\n";
     return 2;
 }

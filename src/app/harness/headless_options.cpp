@@ -1,0 +1,20 @@
+#include "app/harness/headless_options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace velmora::harness {
+
+void AddPlayOptions(CLI::App* play, HeadlessOptions& options) {
+    play->add_flag("--headless", options.headless, "Run without a window on a fixed 1/60 s clock");
+    play->add_option("--script", options.script, "Script of inputs to play (headless)")
+        ->check(CLI::ExistingFile);
+    play->add_option("--levels", options.levels, "Level database to play instead of the shipped one");
+    play->add_option("--level", options.level, "Level a fresh data directory starts at")
+        ->check(CLI::NonNegativeNumber);
+    play->add_option("--seed", options.seed, "Seed of the random generator");
+    play->add_option("--data-dir", options.dataDir, "Directory of the saved progress");
+    play->add_option("--screen", options.screen, "Screen size in pixels, WxH")->capture_default_str();
+    play->add_flag("--development", options.development, "Run as a development build");
+}
+
+}  // namespace velmora::harness

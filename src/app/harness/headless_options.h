@@ -1,0 +1,30 @@
+#pragma once
+// The options of `velmora play --headless`, and the flags that set them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace velmora::harness {
+
+struct HeadlessOptions {
+    bool headless = false;
+    std::string script;            // script file; empty: no input, just the final state
+    std::string levels;            // level database replacing the shipped one; empty: the shipped one
+    std::optional<int> level;      // the level a fresh data directory starts at
+    std::optional<uint32_t> seed;  // fixes the platform's random generator
+    std::string dataDir;           // empty: $XDG_DATA_HOME/velmora, or ~/.local/share/velmora
+    std::string screen = "1080x1920";
+    bool development = false;
+    std::string assetsDir;  // empty: the assets the program was built with
+};
+
+// Adds --headless, --script, --levels, --level, --seed, --data-dir, --screen and
+// --development to the play subcommand.
+void AddPlayOptions(CLI::App* play, HeadlessOptions& options);
+
+}  // namespace velmora::harness

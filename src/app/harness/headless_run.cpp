@@ -1,0 +1,244 @@
+#include "app/harness/headless_run.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "app/harness/script.h"
+#include "app/harness/state_line.h"
+#include "content/game_assets.h"
+#include "content/game_scene.h"
+#include "content/game_session.h"
+#include "level/level_objects_spawner.h"
+#include "level/load_error.h"
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
+#include "platform/device/device_info.h"
+#include "platform/kit/random.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/store/preference_autosave.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "traffic/movable_controller.h"
+
+#ifndef VELMORA_ASSETS_DIR
+#define VELMORA_ASSETS_DIR "assets"
+#endif
+
+namespace velmora::harness {
+namespace {
+
+struct Usage : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::optional<glm::ivec2> ParseScreen(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos)
+        return std::nullopt;
+    try {
+        size_t usedW = 0, usedH = 0;
+        const std::string w = text.substr(0, x), h = text.substr(x + 1);
+        const int width = std::stoi(w, &usedW);
+        const int height = std::stoi(h, &usedH);
+        if (usedW != w.size() || usedH != h.size() || width < 1 || height < 1)
+            return std::nullopt;
+        return glm::ivec2(width, height);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::filesystem::path DataDirectory(const HeadlessOptions& options) {
+    if (!options.dataDir.empty())
+        return options.dataDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "velmora";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/velmora";
+    throw Usage("no data directory: set --data-dir, XDG_DATA_HOME or HOME");
+}
+
+std::string ReadScript(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw Usage("cannot read the script " + file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+    }
+    return "info";
+}
+
+// Runs the script on a started game.
+class ScriptRunner {
+  public:
+    ScriptRunner(Runtime& runtime, std::ostream& out, std::string file)
+        : runtime_(runtime), out_(out), file_(std::move(file)) {}
+
+    void Frame() { runtime_.Frame(kFrameSeconds); }
+
+    void Run(const ScriptCommand& c) {
+        EventSystem& events = runtime_.Get<EventSystem>();
+        switch (c.kind) {
+            case ScriptCommand::Kind::Wait: {
+                const long frames = std::lround(static_cast<double>(c.seconds) / kFrameSeconds);
+                for (long i = 0; i < frames; ++i)
+                    Frame();
+                break;
+            }
+            case ScriptCommand::Kind::Swipe:
+                Swipe(c);
+                break;
+            case ScriptCommand::Kind::Press:
+                events.PointerDown(c.point);
+                Frame();
+                break;
+            case ScriptCommand::Kind::Drag:
+                events.PointerMove(c.point);
+                Frame();
+                break;
+            case ScriptCommand::Kind::Release:
+                events.PointerUp(c.point);
+                Frame();
+                break;
+            case ScriptCommand::Kind::Click: {
+                Button* button = FindButtonByName(c.name);
+                if (!button)
+                    throw ScriptError(file_, c.line,
+                                      "no active, interactable button on an object named '" + c.name + "'");
+                button->Click();
+                break;
+            }
+            case ScriptCommand::Kind::State:
+                PrintState();
+                break;
+        }
+    }
+
+    void PrintState() { out_ << StateLine().dump() << '\n'; }
+
+  private:
+    // Presses where the camera sees the car, moves the finger over a few frames, releases.
+    void Swipe(const ScriptCommand& c) {
+        if (c.car >= LevelObjectsSpawner::MovablesCount())
+            throw ScriptError(file_, c.line,
+                              "no car " + std::to_string(c.car) + " on the board (it holds " +
+                                  std::to_string(LevelObjectsSpawner::MovablesCount()) + ")");
+        Camera* camera = Camera::main();
+        if (!camera)
+            throw ScriptError(file_, c.line, "no main camera to aim the swipe with");
+        const Vec3 screen = camera->WorldToScreenPoint(LevelObjectsSpawner::GetCar(c.car).Position());
+        const Vec2 start(screen.x, screen.y);
+        EventSystem& events = runtime_.Get<EventSystem>();
+        events.PointerDown(start);
+        Frame();
+        for (int i = 1; i <= kSwipeFrames; ++i) {
+            events.PointerMove(start + c.direction * (kSwipeDistance * static_cast<float>(i) / kSwipeFrames));
+            Frame();
+        }
+        events.PointerUp(start + c.direction * kSwipeDistance);
+        Frame();
+    }
+
+    Runtime& runtime_;
+    std::ostream& out_;
+    std::string file_;
+};
+
+int Play(const HeadlessOptions& options, std::ostream& out) {
+    const std::optional<glm::ivec2> screen = ParseScreen(options.screen);
+    if (!screen)
+        throw Usage("--screen takes WxH in pixels, e.g. 1080x1920, not '" + options.screen + "'");
+    std::vector<ScriptCommand> commands;
+    if (!options.script.empty())
+        commands = ParseScript(ReadScript(options.script), options.script);
+    const std::filesystem::path dataDir = DataDirectory(options);
+
+    const std::string assetsDir = options.assetsDir.empty() ? VELMORA_ASSETS_DIR : options.assetsDir;
+    content::AssetFiles files = content::AssetFiles::InDirectory(assetsDir);
+    if (!options.levels.empty())
+        files.levels = options.levels;
+    const std::unique_ptr<content::GameAssets> assets = content::LoadGameAssets(files);
+
+    // Log lines go out as JSON lines, while the engine log is on.
+    Log::SetConsole(false);
+    const int listener = Log::AddListener([&out](LogLevel level, const std::string& text) {
+        nlohmann::ordered_json line;
+        line["type"] = "log";
+        line["level"] = LevelName(level);
+        line["text"] = text;
+        out << line.dump() << '\n';
+    });
+    struct RemoveListener {
+        int id;
+        ~RemoveListener() { Log::RemoveListener(id); }
+    } removeListener{listener};
+
+    content::GameSession session(dataDir, *assets);
+    if (session.isFreshInstall() && options.level) {
+        session.settings().SetInt(PrefsSettings::Key::CurrentLevelID, *options.level);
+        session.settings().SetInt(PrefsSettings::Key::ActualLevelID, *options.level);
+    }
+
+    Runtime runtime;
+    runtime.Get<Screen>().SetSize(screen->x, screen->y);
+    DeviceInfo::SetDevelopmentBuild(options.development);
+    if (options.seed)
+        Random::Seed(*options.seed);
+    else
+        Random::SeedFromEntropy();
+    runtime.Get<PreferenceAutosave>();
+    content::RegisterGameScenes(runtime, *assets);
+
+    ScriptRunner runner(runtime, out, options.script);
+    runtime.LoadSceneNow(content::kSplashScene);
+    // The splash opens the game scene; the game has started once a frame has run in it.
+    while (runtime.activeSceneName() != content::kGameScene)
+        runner.Frame();
+    runner.Frame();
+
+    for (const ScriptCommand& c : commands)
+        runner.Run(c);
+    runner.PrintState();
+    return 0;
+}
+
+}  // namespace
+
+int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+    try {
+        return Play(options, out);
+    } catch (const LoadError& e) {
+        for (const LoadFault& fault : e.faults())
+            err << "velmora: " << fault.ToString() << '\n';
+    } catch (const ScriptError& e) {
+        err << "velmora: " << e.what() << '\n';
+    } catch (const Usage& e) {
+        err << "velmora: " << e.what() << '\n';
+    }
+    out.flush();
+    return 2;
+}
+
+int RunHeadless(const HeadlessOptions& options) {
+    return RunHeadless(options, std::cout, std::cerr);
+}
+
+}  // namespace velmora::harness

@@ -1,0 +1,27 @@
+#pragma once
+// `velmora play --headless`: the whole game with no window, on frames of
+// exactly 1/60 s, driven by a script of inputs, printing JSON lines: the log
+// lines of the engine log while it is on, the analytics events, state lines on
+// request and a final state line when the script ends.
+//
+// Exit status: 0 when the script ran to its end; 2 for a bad option, an
+// unreadable or faulty script (the error names the line), or a data file that
+// does not load (the error names the file, the JSON path and the fault; nothing
+// is written then).
+
+#include <iosfwd>
+
+#include "app/harness/headless_options.h"
+
+namespace velmora::harness {
+
+inline constexpr float kFrameSeconds = 1.0f / 60.0f;
+// A swipe moves the finger this far, in this many frames.
+inline constexpr float kSwipeDistance = 100.0f;
+inline constexpr int kSwipeFrames = 5;
+
+int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
+// On the process's standard output and error.
+int RunHeadless(const HeadlessOptions& options);
+
+}  // namespace velmora::harness

@@ -1,0 +1,44 @@
+#pragma once
+// The harness's script of inputs: one command a line, `#` starts a comment.
+//
+//   wait S                    advance game time by S seconds
+//   swipe I DIR               press on board car I, move 100 px towards DIR
+//                             (left, right, up, down), release
+//   press X Y | drag X Y | release X Y   raw pointer events, screen pixels
+//   click NAME                press the active, interactable button on object NAME
+//   state                     print a state line
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace velmora::harness {
+
+struct ScriptCommand {
+    enum class Kind { Wait, Swipe, Press, Drag, Release, Click, State };
+    Kind kind = Kind::State;
+    int line = 0;          // 1-based line of the script
+    float seconds = 0;     // Wait
+    int car = 0;           // Swipe: index in the spawned-car list
+    Vec2 direction{0, 0};  // Swipe: unit screen direction (y up)
+    Vec2 point{0, 0};      // Press, Drag, Release
+    std::string name;      // Click
+};
+
+// A fault of the script, with the line it is on.
+class ScriptError : public std::runtime_error {
+  public:
+    ScriptError(const std::string& file, int line, const std::string& message);
+    int line() const { return line_; }
+
+  private:
+    int line_;
+};
+
+// Throws ScriptError for the first faulty line.
+std::vector<ScriptCommand> ParseScript(std::string_view text, const std::string& file);
+
+}  // namespace velmora::harness

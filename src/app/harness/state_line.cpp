@@ -1,0 +1,60 @@
+#include "app/harness/state_line.h"
+
+#include <cmath>
+
+#include "level/game_controller.h"
+#include "level/level_objects_spawner.h"
+#include "level/stored_keys.h"
+#include "level/ui_touch_handler.h"
+#include "platform/core/runtime.h"
+#include "platform/store/preference_store.h"
+#include "presentation/game_ui_controller.h"
+#include "traffic/movable_controller.h"
+
+namespace velmora::harness {
+namespace {
+
+// Rounded to `decimals` places; dividing by the power of ten keeps the result
+// the double nearest the short decimal, so it prints short.
+double Round(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double r = std::round(value * scale) / scale;
+    return r == 0 ? 0.0 : r;  // no "-0"
+}
+
+}  // namespace
+
+nlohmann::ordered_json StateLine() {
+    PreferenceStore& prefs = PreferenceStore::Current();
+    nlohmann::ordered_json line;
+    line["type"] = "state";
+    line["time"] = Round(Runtime::Current().time().time(), 4);
+    line["CurrentLevelID"] = GameController::CurrentLevelId();
+    line["ActualLevelID"] = GameController::ActualLevelId();
+    line["activelevel"] = prefs.GetInt(StoredKeys::kActiveLevel);
+    line["totalcash"] = prefs.GetInt(StoredKeys::kTotalCash);
+    line["StartStage"] = GameController::StartStage;
+    line["WinStage"] = GameController::WinStage;
+    line["isLevelFail"] = GameUIController::isLevelFail;
+    line["isFinish"] = GameUIController::isFinish;
+    line["touchEnabled"] = UITouchHandler::Enabled;
+    // The visible in-game canvas; null until the in-game panels exist.
+    line["panel"] = nullptr;
+    nlohmann::ordered_json cars = nlohmann::ordered_json::array();
+    for (int i = 0; i < LevelObjectsSpawner::MovablesCount(); ++i) {
+        MovableController& car = LevelObjectsSpawner::GetCar(i);
+        const Vec3 p = car.Position();
+        nlohmann::ordered_json entry;
+        entry["index"] = i;
+        entry["element"] = car.HasData() && car.Data().MovableObject() ? car.Data().MovableObject()->id : "";
+        entry["position"] = {Round(p.x, 4), Round(p.y, 4), Round(p.z, 4)};
+        entry["yaw"] = Round(WrapAngle360(car.Euler().y), 3);
+        entry["isMoving"] = car.isMoving;
+        entry["IsFinishing"] = car.IsFinishing();
+        cars.push_back(entry);
+    }
+    line["cars"] = cars;
+    return line;
+}
+
+}  // namespace velmora::harness
