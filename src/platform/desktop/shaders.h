@@ -1,0 +1,18 @@
+#pragma once
+// The bodies of the desktop's shaders, without a version line (see
+// shader_source.h): the lit scene, and the flat, textured or round sprites of
+// the UI and the particle puffs.
+
+#include <string_view>
+
+namespace velmora::desktop::shaders {
+
+extern const std::string_view kSceneVertex;
+extern const std::string_view kSceneFragment;
+extern const std::string_view kSpriteVertex;
+extern const std::string_view kSpriteFragment;
+
+// What a sprite's fragment shader draws (uMode).
+enum SpriteMode : int { kFlat = 0, kTextureAlpha = 1, kRound = 2, kPuff = 3 };
+
+}  // namespace velmora::desktop::shaders
