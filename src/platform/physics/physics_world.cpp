@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/check.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/bullet_bridge.h"
@@ -482,10 +483,13 @@ struct PhysicsWorld::Impl {
 
     // Makes the dynamic body again from its colliders, keeping pose and velocity.
     void Rebuild(DynamicBody& d) {
-        d.dirty = false;
         Rigidbody& rb = *d.rigidbody;
         Body& b = d.body;
         RemoveFromWorld(b);
+        const Transform& t = rb.transform();
+        if (!Finite(t.position()) || !Finite(t.rotation()))
+            return;  // out of the world, and tried again next time
+        d.dirty = false;
         b.object.reset();
         b.shape.reset();
         b.parts.clear();
@@ -543,7 +547,6 @@ struct PhysicsWorld::Impl {
         body->setCcdMotionThreshold(thinnest * 0.5f);
         body->setCcdSweptSphereRadius(thinnest * 0.4f);
 
-        const Transform& t = rb.transform();
         btTransform pose = bullet::Pose(t.position(), t.rotation());
         body->setWorldTransform(pose);
         body->setInterpolationWorldTransform(pose);
@@ -818,6 +821,7 @@ void PhysicsWorld::OnPhysicsStep(float step) {
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    VELMORA_CHECK(a >= 0 && a < kLayerCount && b >= 0 && b < kLayerCount, "layer must lie in 0..31");
     if (impl_->layers.Collide(a, b) == collide)
         return;
     impl_->layers.Set(a, b, collide);
@@ -825,6 +829,7 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
 }
 
 bool PhysicsWorld::GetLayerCollision(int a, int b) const {
+    VELMORA_CHECK(a >= 0 && a < kLayerCount && b >= 0 && b < kLayerCount, "layer must lie in 0..31");
     return impl_->layers.Collide(a, b);
 }
 

@@ -9,7 +9,11 @@
 //   2. the dynamic bodies move under gravity and contacts;
 //   3. the dynamic bodies' poses are written back to their transforms;
 //   4. the pairs that overlap now are compared with those of the last step;
-//   5. exits, then entries, are told to every component of both objects.
+//   5. exits, then entries, are told to every component (enabled or not) of
+//      both objects, and of their rigid bodies' objects; pair by pair in the
+//      order the colliders were enabled, the earlier one first. All reports
+//      are gathered before the first handler runs; a handler that disables,
+//      deactivates or destroys a party skips what is still due about it.
 //
 // A pair is reported only when one side has a rigid body (on its object or a
 // parent), so two static colliders never report; two colliders of one rigid

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "physics_fixture.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/runtime.h"
@@ -202,7 +204,7 @@ TEST_F(ContactTest, DisabledColliderAndInactiveObjectTakeNoPartUntilBackWhenThey
     EXPECT_THAT(TakeLog(), ElementsAre("wall enter car", "car enter wall"));
 }
 
-TEST_F(ContactTest, ObjectScaledToNothingIsOutOfTheWorldUntilItGrows) {
+TEST_F(ContactTest, ObjectScaledToNothingOrPlacedAtNoNumberIsOutOfTheWorld) {
     Box("wall", Vec3(0));
     GameObject* car = KinematicBox("car", Vec3(0.9f, 0, 0));
     car->transform().SetLocalScale(Vec3(0));
@@ -220,6 +222,15 @@ TEST_F(ContactTest, ObjectScaledToNothingIsOutOfTheWorldUntilItGrows) {
     car->transform().SetLocalScale(Vec3(0));
     Step();
     EXPECT_THAT(TakeLog(), ElementsAre("wall exit car", "car exit wall"));
+
+    // A pose gone bad (a division by zero in game code) is as good as nowhere.
+    car->transform().SetLocalScale(Vec3(1));
+    car->transform().SetPosition(Vec3(std::nanf(""), 0, 0));
+    Step();
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    car->transform().SetPosition(Vec3(0.9f, 0, 0));
+    Step();
+    EXPECT_THAT(TakeLog(), ElementsAre("wall enter car", "car enter wall"));
 }
 
 TEST_F(ContactTest, LayerMatrixDecidesWhichLayersMeet) {
