@@ -1,18 +1,161 @@
 #pragma once
-// The in-game panels (pause, win, fail, settings). For now it holds the two
-// flags that the board reads and writes: a win has been declared, a fail has
-// been raised.
+// The in-game screen: switches the five in-game canvases (gameplay HUD, pause,
+// level failed, level complete, settings), shows the level number and the coin
+// balance, runs the buttons of those canvases, stages the win and the fail with
+// their delays, and places the pedestrian group of the current level. It also
+// holds the two flags the board shares: a win has been declared, a fail raised.
 
-#include "platform/core/behaviour.h"
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "presentation/ui_canvas_abstract.h"
 
 namespace velmora {
 
-class GameUIController : public Behaviour {
+class Button;
+class Canvas;
+class GameObject;
+class RectTransform;
+class Text;
+
+enum class GamePanelType {
+    None = 0,
+    Pause = 1,
+    GameOver = 2,
+    GameComplete = 3,
+    GameFail = 4,
+    Objective = 5,
+    Main = 6,
+    Setting = 7,
+    resume = 8,
+};
+
+std::string_view GamePanelTypeName(GamePanelType type);
+
+class GameUIController : public UICanvasAbstract {
   public:
+    // Indices into gamePanels.
+    static constexpr int kMainCanvas = 0;
+    static constexpr int kPauseCanvas = 1;
+    static constexpr int kFailCanvas = 2;
+    static constexpr int kCompleteCanvas = 3;
+    static constexpr int kSettingsCanvas = 4;
+
+    static constexpr float kCompleteDialogDelay = 1.0f;
+    static constexpr float kDialogButtonsDelay = 1.0f;
+    static constexpr float kPeopleDelay = 1.2f;
+    static constexpr float kReEnableDelay = 1.0f;
+    static constexpr float kSkipGuard = 1.0f;
+    static constexpr int kWinDialogCoins = 100;
+    static constexpr int kDevelopmentCash = 100000000;
+    // Levels whose pedestrian group is shown, by actual level index.
+    static constexpr int kFirstPeopleLevel = 14;
+    static constexpr int kLastPeopleLevel = 71;
+    static constexpr int kPeopleCharacters = 9;
+    static constexpr int kShieldLevel = 14;
+    static inline const Vec2 kReplayShown{0.0f, 470.0f};
+    static inline const Vec2 kReplayHidden{200.0f, 470.0f};
+    static constexpr float kReplaySlide = 0.5f;
+
     // The win dialog has been asked for; a later coin opens nothing.
     static bool isFinish;
     // A fail has been raised (a pedestrian hit); cleared by every move request.
     static bool isLevelFail;
+
+    // Authored on the scene object.
+    std::vector<Canvas*> gamePanels;  // at least five, in the order of the k...Canvas indices
+    RectTransform* safeAreaPanel = nullptr;
+    Text* levelText = nullptr;
+    Text* storeAmountText = nullptr;
+    Text* level_CoinText = nullptr;
+    Text* _TotalCoins = nullptr;
+    Text* _TotalCash = nullptr;
+    Text* _LevelCoins = nullptr;
+    Button* replayButton = nullptr;
+    Button* _ReplayButton = nullptr;
+    Button* hideHurdel = nullptr;
+    Button* skipButton = nullptr;
+    Button* settingsButton = nullptr;
+    std::vector<GameObject*> _Allbuttons;
+    GameObject* NextButton = nullptr;
+    GameObject* HomeButton = nullptr;
+    GameObject* ReplayButton = nullptr;
+    GameObject* level_win_Ad_Pannel = nullptr;
+    GameObject* level_Fail_Ad_Pannel = nullptr;
+    GameObject* imgTrigger = nullptr;
+    RectTransform* devPanel = nullptr;
+    // One pedestrian group per level index; entry k + 1 walks beside actual level k.
+    std::vector<GameObject*> people;
+    // The shield and character-store buttons of the shield power-up.
+    Button* shield_button = nullptr;
+    Button* CharStore_button = nullptr;
+
+    // Run-time state.
+    int levelCashSaved = 0;
+    int temp = 0;
+    bool isSkipped = false;
+
+    void Show() override {}
+    void Hide() override {}
+
+    // Called by other parts of the game.
+    void ShowGameCompletePanel();
+    void ShowGameFailPanel();
+    void loadPeopleWithCurrentLevel(int k);
+    void hidepeopleAagain();
+    // Shows stored "activelevel" + 1, whatever it is given.
+    void SetLevelText(int level);
+    void SetReplayButtonVisibility(bool isShown);
+    void SetSkipButtonVisibility(bool isShown);
+    void levelCashFunction(int levelcash);
+    // Exactly one canvas, or none, is enabled afterwards.
+    void SetGamePanelActive(GamePanelType panelType, bool active);
+
+    // Button actions.
+    void PauseGame();
+    void ResumeGame();
+    void loadHome();
+    void ReplayGameplay();
+    void ReplayLevelButton();
+    void NextLevelButton();
+    void SkipButton();
+    void ShopButton();
+    void ShowSettingPanel();
+    void cross_setting_ads();
+    void ShowMainPanel();
+    void ShowGameplayCanvas();
+    void HideGameCompletePanel();
+    void HideAllPanels();
+    void show_levelWin_Pannel();
+    void show_Level_Fail();
+    void Show_InterstitialAD_ONYES();
+    void Show_MaxReward() {}
+    void FirstLevelButton();
+    void PreviousLevel();
+    void HideButton();
+
+    // The reward of the skip button's video.
+    void skipcallback();
+
+    // Named delayed calls.
+    void showLevelCOmplteDialog();
+    void ShowHomeReplayButtons();
+    void loadpeopel();
+    void _ReEnableButton();
+    void ResetSkip();
+
+    // The analytics event of a level end: "velmora_lvl_" + (actual level + 1) + suffix.
+    static std::string LevelEventName(std::string_view suffix);
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    void EnableTouch();
+    void SetHudButtonsInteractable(bool interactable);
 };
 
 }  // namespace velmora
