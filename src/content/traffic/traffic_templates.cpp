@@ -356,6 +356,8 @@ std::string ObstacleTemplateName(const std::string& skin, const std::string& kin
 }
 
 GameObject& AddPedestrian(GameObject& parent, const Vec3& a, const Vec3& b, int character) {
+    // Built as a template is: the walker starts once its end points are set.
+    Runtime::BuildScope scope(parent.runtime());
     GameObject& person = Child(parent, "Pedestrian" + std::to_string(character), a);
     GameObject& end1 = Child(parent, person.name() + "A", a);
     GameObject& end2 = Child(parent, person.name() + "B", b);
