@@ -82,5 +82,40 @@ void BM_StepCarsMostlyInObstacles(benchmark::State& state) {
 }
 BENCHMARK(BM_StepCarsMostlyInObstacles)->Arg(100)->Unit(benchmark::kMicrosecond);
 
+// A level as the game plays it: 20 parked cars and 6 obstacles on a 6 x 8
+// lot, one car driving up and down its column through the others.
+void BM_StepParkedLotOneCarMoving(benchmark::State& state) {
+    Log::SetConsole(false);
+    Runtime runtime;
+    PhysicsWorld& world = runtime.Get<PhysicsWorld>();
+    GameObject* mover = nullptr;
+    int made = 0;
+    for (int x = 0; x < 6; ++x) {
+        for (int z = 0; z < 8; z += 2) {
+            GameObject* o = runtime.CreateObject("piece");
+            o->transform().SetPosition(Vec3(static_cast<float>(x) + 0.5f, 0, static_cast<float>(z) + 1.0f));
+            bool obstacle = (x + z) % 5 == 0;
+            o->SetLayer(obstacle ? 9 : 8);
+            o->AddComponent<BoxCollider>().SetSize(obstacle ? Vec3(0.9f) : Vec3(0.9f, 0.8f, 1.9f));
+            if (!obstacle) {
+                o->AddComponent<Rigidbody>().SetIsKinematic(true);
+                o->AddComponent<Counter>();
+                if (!mover)
+                    mover = o;
+            }
+            ++made;
+        }
+    }
+    world.OnPhysicsStep(Time::kFixedStep);
+    int step = 0;
+    for (auto _ : state) {
+        float z = 4.0f + 3.5f * std::sin(0.05f * static_cast<float>(step++));
+        mover->transform().SetPosition(Vec3(0.5f, 0, z));
+        world.OnPhysicsStep(Time::kFixedStep);
+    }
+    state.counters["colliders"] = made;
+}
+BENCHMARK(BM_StepParkedLotOneCarMoving)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace velmora

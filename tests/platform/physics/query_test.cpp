@@ -128,6 +128,27 @@ TEST_F(QueryTest, OverlapBoxFindsCollidersOfTheMaskThatReachInside) {
                 ElementsAre("carA", "road"));
 }
 
+TEST_F(QueryTest, BoundsFollowCentreScaleAndRotation) {
+    GameObject* car = Box("car", Vec3(10, 0, 0), Vec3(1, 1, 2));
+    auto* box = car->GetComponent<BoxCollider>();
+    box->SetCenter(Vec3(0, 0, 1));
+    car->transform().SetLocalScale(Vec3(2));
+    car->transform().SetEulerAngles(Vec3(0, 90, 0));  // +z turns to +x
+    Aabb b = box->bounds();
+    EXPECT_NEAR(b.center().x, 12, 1e-4);
+    EXPECT_NEAR(b.extents().x, 2, 1e-4);
+    EXPECT_NEAR(b.extents().z, 1, 1e-4);
+
+    GameObject* walker = runtime->CreateObject("walker");
+    auto& capsule = walker->AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.5f);
+    capsule.SetHeight(3);
+    walker->transform().SetEulerAngles(Vec3(0, 0, 90));  // lying along x
+    Aabb c = capsule.bounds();
+    EXPECT_NEAR(c.extents().x, 1.5f, 1e-4);
+    EXPECT_NEAR(c.extents().y, 0.5f, 1e-4);
+}
+
 TEST_F(QueryTest, FreeFunctionsReachTheCurrentRuntimesWorld) {
     Box("sign", Vec3(0, 0, 0), Vec3(1), 13);
     auto hit = Physics::Raycast(Ray{Vec3(0, 0, -10), Vec3(0, 0, 1)}, 200, LayerBit(13));
