@@ -181,7 +181,10 @@ void GameController::Start() {
 void GameController::_PlayGame() {
     if (_PlayButton)
         _PlayButton->SetActive(false);
-    StartGame();
+    // A press in the start stage may have begun play already; beginning it a
+    // second time would spawn the board again over the first one.
+    if (StartStage)
+        StartGame();
 }
 
 void GameController::StartGame() {

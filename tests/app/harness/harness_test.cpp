@@ -1,0 +1,174 @@
+// The headless harness: the script language, and runs of the whole game with
+// their exit status, output and data directory.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/harness/headless_run.h"
+#include "app/harness/script.h"
+
+namespace velmora::harness {
+namespace {
+
+TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
+    const auto commands = ParseScript(
+        "# a level\n\nwait 1.5\nswipe 2 left   # the van\npress 10 20\ndrag 10.5 80\nrelease 10 80\n"
+        "click NextButton\nstate",
+        "s.txt");
+    ASSERT_EQ(commands.size(), 7u);
+    EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::Wait);
+    EXPECT_EQ(commands[0].seconds, 1.5f);
+    EXPECT_EQ(commands[0].line, 3);
+    EXPECT_EQ(commands[1].kind, ScriptCommand::Kind::Swipe);
+    EXPECT_EQ(commands[1].car, 2);
+    EXPECT_EQ(commands[1].direction, Vec2(-1, 0));
+    EXPECT_EQ(commands[3].kind, ScriptCommand::Kind::Drag);
+    EXPECT_EQ(commands[3].point, Vec2(10.5f, 80));
+    EXPECT_EQ(commands[5].name, "NextButton");
+    EXPECT_EQ(commands[6].kind, ScriptCommand::Kind::State);
+    EXPECT_EQ(commands[6].line, 9);
+}
+
+TEST(Script, AFaultNamesTheFileAndTheLine) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    for (Case c :
+         {Case{"state\njump 3", "s.txt:2: unknown command 'jump'"},
+          Case{"wait", "s.txt:1: 'wait' takes one argument: seconds"},
+          Case{"wait -1", "s.txt:1: 'wait' needs a number of seconds of 0 or more, got '-1'"},
+          Case{"wait 1s", "s.txt:1: 'wait' needs a number of seconds of 0 or more, got '1s'"},
+          Case{"swipe 0 north", "s.txt:1: 'swipe' direction must be left, right, up or down, got 'north'"},
+          Case{"swipe x up", "s.txt:1: 'swipe' needs a car index of 0 or more, got 'x'"},
+          Case{"\n\npress 1", "s.txt:3: 'press' takes two arguments: x and y in screen pixels"},
+          Case{"click", "s.txt:1: 'click' takes one argument: the button's object name"},
+          Case{"state now", "s.txt:1: 'state' takes no arguments"}}) {
+        try {
+            ParseScript(c.text, "s.txt");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+class HarnessRun : public ::testing::Test {
+  protected:
+    HarnessRun() {
+        char name[] = "/tmp/velmora-harness-XXXXXX";
+        root = mkdtemp(name);
+        options.headless = true;
+        options.dataDir = (root / "data").string();
+        options.levels = std::string(VELMORA_ASSETS_DIR) + "/test_levels.json";
+        options.seed = 1;
+    }
+    ~HarnessRun() override { std::filesystem::remove_all(root); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const auto path = root / name;
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    int Run() {
+        out.str("");
+        err.str("");
+        return RunHeadless(options, out, err);
+    }
+    std::vector<nlohmann::json> States() const {
+        std::vector<nlohmann::json> states;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) {
+            auto j = nlohmann::json::parse(line);
+            if (j["type"] == "state")
+                states.push_back(j);
+        }
+        return states;
+    }
+
+    std::filesystem::path root;
+    HeadlessOptions options;
+    std::ostringstream out, err;
+};
+
+TEST_F(HarnessRun, AFreshDataDirectoryIsAFreshInstallAndEndsWithAStateLine) {
+    options.script = Write("s.txt", "state\n");
+    ASSERT_EQ(Run(), 0) << err.str();
+    const auto states = States();
+    ASSERT_EQ(states.size(), 2u);
+    const auto& s = states.back();
+    for (const char* key : {"CurrentLevelID", "ActualLevelID", "activelevel", "totalcash"})
+        EXPECT_EQ(s[key], 0) << key;
+    EXPECT_EQ(s["StartStage"], true);
+    EXPECT_EQ(s["WinStage"], false);
+    EXPECT_EQ(s["isLevelFail"], false);
+    EXPECT_EQ(s["isFinish"], false);
+    EXPECT_EQ(s["touchEnabled"], false);
+    EXPECT_TRUE(s["panel"].is_null());
+    EXPECT_TRUE(s["cars"].empty());
+}
+
+TEST_F(HarnessRun, LevelAppliesToAFreshDataDirectoryOnly) {
+    options.level = 1;
+    options.script = Write("s.txt", "wait 1\n");
+    ASSERT_EQ(Run(), 0) << err.str();
+    auto s = States().back();
+    EXPECT_EQ(s["CurrentLevelID"], 1);
+    ASSERT_EQ(s["cars"].size(), 4u);
+    EXPECT_EQ(s["cars"][1]["element"], "van");
+    EXPECT_EQ(s["cars"][1]["yaw"], 90.0);
+    EXPECT_EQ(s["cars"][0]["position"], nlohmann::json::array({0.5, 0.0, 5.0}));
+
+    options.level = 0;  // the directory has a save now
+    ASSERT_EQ(Run(), 0) << err.str();
+    EXPECT_EQ(States().back()["CurrentLevelID"], 1);
+}
+
+TEST_F(HarnessRun, ABrokenLevelFileIsRefusedAndNothingIsWritten) {
+    options.levels = Write("bad.json", R"({"obstacles": [], "movableObjects": [],
+        "levels": [{"size": [4, 6], "obstacles": [], "movableObjects": [{"element": "bus", "position": [0, 0], "angle": 0}]}]})");
+    EXPECT_EQ(Run(), 2);
+    EXPECT_NE(err.str().find("bad.json"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("levels[0].movableObjects[0].element"), std::string::npos) << err.str();
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_FALSE(std::filesystem::exists(options.dataDir));
+}
+
+TEST_F(HarnessRun, FaultsOfTheScriptOrOptionsExitWithStatus2) {
+    struct Case {
+        std::string script, screen, message;
+    };
+    for (const Case& c :
+         {Case{"wait 1\nfly\n", "1080x1920", "s.txt:2: unknown command 'fly'"},
+          Case{"wait 2\nswipe 4 up\n", "1080x1920", "s.txt:2: no car 4 on the board (it holds 1)"},
+          Case{"click Nowhere\n", "1080x1920",
+               "s.txt:1: no active, interactable button on an object named 'Nowhere'"},
+          Case{"state\n", "1080by1920", "--screen takes WxH"}}) {
+        options.script = Write("s.txt", c.script);
+        options.screen = c.screen;
+        EXPECT_EQ(Run(), 2) << c.script;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+}
+
+TEST_F(HarnessRun, ASwipedCarDrivesOutAndTheLastOneWinsTheLevel) {
+    options.script = Write("s.txt", "wait 1.6\nswipe 0 up\nstate\nwait 5\n");
+    ASSERT_EQ(Run(), 0) << err.str();
+    const auto states = States();
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["cars"][0]["isMoving"], true);
+    EXPECT_EQ(states[0]["touchEnabled"], false);  // the move's touch lock
+    EXPECT_EQ(states[1]["WinStage"], true);
+    EXPECT_TRUE(states[1]["cars"].empty());
+}
+
+}  // namespace
+}  // namespace velmora::harness
