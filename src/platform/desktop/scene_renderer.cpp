@@ -1,0 +1,210 @@
+#include "platform/desktop/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "platform/core/game_object.h"
+#include "platform/core/runtime.h"
+#include "platform/desktop/shaders.h"
+#include "platform/render/camera.h"
+#include "platform/render/material_properties.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+
+namespace velmora::desktop {
+
+namespace {
+
+const int kAlbedo = Shader::PropertyToID("_Albedo");
+const int kGrayscale = Shader::PropertyToID("_GrayscaleIntensity");
+const int kTiling = Shader::PropertyToID("_Tiling");
+const int kBlend = Shader::PropertyToID("_BlendCoef");
+
+// A fixed pseudo-random number in [0, 1) for a seed and a salt.
+float Hash01(uint32_t seed, uint32_t salt) {
+    uint32_t h = seed * 0x9E3779B1u ^ (salt + 0x7F4A7C15u) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
+}
+
+// The normals' matrix of a model matrix. A shape flattened along one axis (a
+// quad with no depth) still has normals: that axis is stood in for by the
+// cross product of the other two. Null when two or more axes are gone.
+std::optional<glm::mat3> NormalMatrix(const Mat4& model) {
+    glm::mat3 m(model);
+    int flat = -1, flatCount = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (glm::length(m[i]) < 1e-6f) {
+            flat = i;
+            ++flatCount;
+        }
+    }
+    if (flatCount > 1)
+        return std::nullopt;
+    if (flatCount == 1)
+        m[flat] = glm::normalize(glm::cross(m[(flat + 1) % 3], m[(flat + 2) % 3]));
+    return glm::inverseTranspose(m);
+}
+
+}  // namespace
+
+struct SceneRenderer::Item {
+    const MeshRenderer* renderer;
+    Mat4 model;
+    glm::mat3 normalMatrix;
+    Vec4 color;
+    Vec4 albedo;
+    float grayscale;
+    bool pattern;
+    Vec4 tiling;
+    float blend;
+    float depth;  // along the camera's view, for sorting see-through items
+};
+
+Vec3 SceneRenderer::LightDirection() {
+    return glm::normalize(Vec3(-0.4f, 1.0f, -0.55f));
+}
+
+SceneRenderer::SceneRenderer(GlslDialect dialect)
+    : program_(dialect, shaders::kSceneVertex, shaders::kSceneFragment),
+      sprites_(dialect, shaders::kSpriteVertex, shaders::kSpriteFragment) {}
+
+void SceneRenderer::DrawItem(const Item& item) {
+    program_.Set("uModel", item.model);
+    program_.Set("uNormalMatrix", item.normalMatrix);
+    program_.Set("uColor", item.color);
+    program_.Set("uAlbedo", item.albedo);
+    program_.Set("uGrayscale", item.grayscale);
+    program_.Set("uPattern", item.pattern ? 1 : 0);
+    program_.Set("uTiling", item.tiling);
+    program_.Set("uBlend", item.blend);
+    meshes_.Draw(item.renderer->mesh());
+}
+
+void SceneRenderer::DrawMeshes(const Camera& camera, const Vec2& clipOffset) {
+    const Mat4 view = camera.worldToCameraMatrix();
+    const Mat4 viewProjection = camera.projectionMatrix() * view;
+    const Frustum frustum(viewProjection);
+    std::vector<Item> opaque, clear;
+    for (Renderer* r : Renderer::All()) {
+        auto* mesh = dynamic_cast<MeshRenderer*>(r);
+        if (!mesh || !mesh->isActiveAndEnabled())
+            continue;
+        if (!(camera.cullingMask & (1u << static_cast<unsigned>(mesh->gameObject().layer()))))
+            continue;
+        Mat4 model = mesh->transform().localToWorldMatrix();
+        // A shape scaled to nothing (popping in or out) shows nothing.
+        std::optional<glm::mat3> normalMatrix = NormalMatrix(model);
+        if (!normalMatrix)
+            continue;
+        if (!frustum.Intersects(mesh->bounds()))
+            continue;
+        Color c = mesh->color;
+        if (const Material* m = mesh->sharedMaterial())
+            c = Color{c.r * m->color.r, c.g * m->color.g, c.b * m->color.b, c.a * m->color.a};
+        if (c.a <= 0.002f)
+            continue;
+        std::optional<Vec4> tiling = mesh->ResolveVector(kTiling);
+        std::optional<float> blend = mesh->ResolveFloat(kBlend);
+        Item item{mesh,
+                  model,
+                  *normalMatrix,
+                  Vec4(c.r, c.g, c.b, c.a),
+                  mesh->ResolveVector(kAlbedo).value_or(Vec4(0)),
+                  mesh->ResolveFloat(kGrayscale).value_or(0.0f),
+                  tiling.has_value() || blend.has_value(),
+                  tiling.value_or(Vec4(1, 1, 0, 0)),
+                  blend.value_or(0.0f),
+                  (view * Vec4(mesh->bounds().center, 1.0f)).z};
+        (c.a < 0.999f ? clear : opaque).push_back(item);
+    }
+    drawn_ = static_cast<int>(opaque.size() + clear.size());
+
+    program_.Use();
+    program_.Set("uViewProjection", viewProjection);
+    program_.Set("uClipOffset", clipOffset);
+    program_.Set("uLightDirection", LightDirection());
+    program_.Set("uCameraPosition", camera.transform().position());
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    for (const Item& item : opaque)
+        DrawItem(item);
+
+    std::stable_sort(clear.begin(), clear.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Item& item : clear)
+        DrawItem(item);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawParticles(Runtime& runtime, const Camera& camera, const Vec2& clipOffset) {
+    const Quat cameraRotation = glm::normalize(camera.transform().rotation());
+    const Vec3 right = cameraRotation * Vec3(1, 0, 0), up = cameraRotation * Vec3(0, 1, 0);
+    std::vector<SpriteVertex> triangles;
+    for (ParticleSystem* ps : runtime.FindObjectsOfType<ParticleSystem>()) {
+        if (!ps->isActiveAndEnabled() || !ps->IsAlive())
+            continue;
+        if (!(camera.cullingMask & (1u << static_cast<unsigned>(ps->gameObject().layer()))))
+            continue;
+        const ParticleEmission& e = ps->emission;
+        const float life = std::max(e.startLifetime, 1e-3f);
+        const Vec3 origin = ps->transform().position();
+        const Quat rotation = ps->transform().rotation();
+        std::vector<float> ages = ps->ParticleAges(256);
+        for (size_t i = 0; i < ages.size(); ++i) {
+            float age = ages[i], t = age / life;
+            // A particle keeps its own direction for its whole life: seeded by
+            // its birth time (bursts, all born together, by their index).
+            float born = ps->time() - age;
+            auto seed =
+                static_cast<uint32_t>(i < static_cast<size_t>(e.burstCount) && born < 1e-4f
+                                          ? i
+                                          : 100000 + static_cast<uint32_t>(std::lround(born * 1000.0f)));
+            float spread = e.coneAngle * kDeg2Rad * std::sqrt(Hash01(seed, 1));
+            float around = 2.0f * kPi * Hash01(seed, 2);
+            Vec3 dir(std::sin(spread) * std::cos(around), std::cos(spread),
+                     std::sin(spread) * std::sin(around));
+            float speed = e.startSpeed * (0.7f + 0.6f * Hash01(seed, 3));
+            // The puff slows as it spreads out.
+            Vec3 centre = origin + rotation * dir * (speed * life * (1.0f - (1.0f - t) * (1.0f - t)) * 0.5f);
+            float size = e.startSize * (0.6f + 0.9f * t) * 0.5f;
+            Color c = ps->startColor;
+            Vec4 color(c.r, c.g, c.b, c.a * (1.0f - t) * 0.85f);
+            Vec3 a = centre + (-right - up) * size, b = centre + (right - up) * size;
+            Vec3 cc = centre + (right + up) * size, d = centre + (-right + up) * size;
+            triangles.insert(triangles.end(), {{a, {0, 0}, color},
+                                               {b, {1, 0}, color},
+                                               {cc, {1, 1}, color},
+                                               {a, {0, 0}, color},
+                                               {cc, {1, 1}, color},
+                                               {d, {0, 1}, color}});
+        }
+    }
+    if (triangles.empty())
+        return;
+    sprites_.Use();
+    sprites_.Set("uMatrix", camera.projectionMatrix() * camera.worldToCameraMatrix());
+    sprites_.Set("uClipOffset", clipOffset);
+    sprites_.Set("uMode", static_cast<int>(shaders::kPuff));
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    stream_.Draw(triangles);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace velmora::desktop

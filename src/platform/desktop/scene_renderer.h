@@ -1,0 +1,44 @@
+#pragma once
+// Draws the world as one camera sees it: the active, enabled mesh renderers on
+// the camera's layers that lie in its view (opaque first, then the see-through
+// ones back to front), lit by one directional light, then the particle puffs.
+
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/desktop/gl_program.h"
+#include "platform/desktop/gpu_buffers.h"
+
+namespace velmora {
+class Camera;
+class Runtime;
+}  // namespace velmora
+
+namespace velmora::desktop {
+
+class SceneRenderer {
+  public:
+    // Towards the light: above the board, from its lower left.
+    static Vec3 LightDirection();
+
+    explicit SceneRenderer(GlslDialect dialect);
+
+    // `clipOffset` shifts the view (the vibration shake).
+    void DrawMeshes(const Camera& camera, const Vec2& clipOffset);
+    void DrawParticles(Runtime& runtime, const Camera& camera, const Vec2& clipOffset);
+
+    // Renderers drawn by the last DrawMeshes, for tests and the frame figures.
+    int drawnCount() const { return drawn_; }
+
+  private:
+    struct Item;
+    void DrawItem(const Item& item);
+
+    GlProgram program_;
+    GlProgram sprites_;
+    MeshLibrary meshes_;
+    SpriteStream stream_;
+    int drawn_ = 0;
+};
+
+}  // namespace velmora::desktop

@@ -1,0 +1,62 @@
+#pragma once
+// Draws the UI graphics of the scene in the canvas draw order: world-space
+// canvases as panels in the world (seen by the main camera, hidden behind what
+// stands in front of them), screen-space canvases over everything.
+//
+// Images are flat colour (a sprite whose name says "circle", "round" or "dot"
+// is drawn round), filled images show their fill, texts come from the text
+// cache. A control's own graphic takes the control's look: darker while
+// pressed, faded when it is not interactable; sliders, toggles and scroll bars
+// draw their fill, check or handle over it.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/desktop/gl_program.h"
+#include "platform/desktop/gpu_buffers.h"
+#include "platform/desktop/text_cache.h"
+
+namespace velmora {
+class Graphic;
+class Runtime;
+struct CanvasGraphic;
+}  // namespace velmora
+
+namespace velmora::desktop {
+
+// The tint a control gives its graphic.
+Color ControlTint(bool interactable, bool pressed);
+
+class UiRenderer {
+  public:
+    UiRenderer(GlslDialect dialect, TextCache& texts);
+
+    // The main camera's view and projection, or null with no camera; the
+    // screen size in pixels.
+    void DrawWorldCanvases(const std::vector<CanvasGraphic>& graphics, const Mat4* viewProjection, int width,
+                           int height, const Vec2& clipOffset);
+    void DrawScreenCanvases(const std::vector<CanvasGraphic>& graphics, int width, int height);
+
+    // Plain lines of text at the top left of the screen on a dark band: the
+    // developer's log overlay.
+    void DrawOverlay(const std::vector<std::string>& lines, int width, int height);
+
+  private:
+    // Corners of an element: lower-left, upper-left, upper-right, lower-right.
+    struct Quad {
+        Vec3 corner[4];
+        Vec3 At(const Vec2& uv) const {
+            return corner[0] + (corner[3] - corner[0]) * uv.x + (corner[1] - corner[0]) * uv.y;
+        }
+    };
+    void DrawGraphic(Graphic& graphic, const Mat4& toClip, bool screenSpace, int width, int height);
+    void DrawAdornments(Graphic& graphic, const Quad& quad, float alpha);
+    void Flat(const Quad& quad, const Vec2& uvMin, const Vec2& uvMax, const Vec4& color, int mode);
+
+    GlProgram program_;
+    SpriteStream stream_;
+    TextCache& texts_;
+};
+
+}  // namespace velmora::desktop

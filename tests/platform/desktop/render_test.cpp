@@ -1,0 +1,196 @@
+// The renderer draws what the runtime holds, where the camera maths says it is.
+
+#include <gtest/gtest.h>
+
+#include "gl_fixture.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+
+namespace velmora::desktop {
+namespace {
+
+class RenderTest : public GlFixture {
+  protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        if (IsSkipped())
+            return;
+        GameObject* cam = runtime->CreateObject("Main Camera");
+        cam->SetTag(Camera::kMainCameraTag);
+        cam->transform().SetPosition(Vec3(0, 8, -8));
+        cam->transform().SetEulerAngles(Vec3(45, 0, 0));
+        camera = &cam->AddComponent<Camera>();
+        camera->backgroundColor = Color{0.1f, 0.1f, 0.1f, 1};
+    }
+
+    MeshRenderer& Add(const char* name, MeshKind kind, Vec3 position, Vec3 scale, Color color) {
+        GameObject* go = runtime->CreateObject(name);
+        go->transform().SetPosition(position);
+        go->transform().SetLocalScale(scale);
+        return go->AddComponent<MeshRenderer>(kind, color);
+    }
+
+    // Where the middle of a box's top face lands on the screen.
+    Vec3 TopOf(const MeshRenderer& r) const {
+        Bounds b = r.bounds();
+        return camera->WorldToScreenPoint(Vec3(b.center.x, b.max().y, b.center.z));
+    }
+
+    Camera* camera = nullptr;
+};
+
+const Color kRed{0.85f, 0.12f, 0.1f, 1}, kGreen{0.1f, 0.75f, 0.2f, 1}, kBlue{0.1f, 0.2f, 0.9f, 1};
+
+TEST_F(RenderTest, ShapesLandWhereTheCameraProjectsThemAndNothingIsMirrored) {
+    MeshRenderer& centre = Add("centre", MeshKind::Box, {0, 0, 0}, {1.5f, 1, 1.5f}, kRed);
+    MeshRenderer& right = Add("right", MeshKind::Cylinder, {3, 0, 0}, {1.5f, 1, 1.5f}, kGreen);
+    MeshRenderer& top = Add("top", MeshKind::Sphere, {0, 0, 3}, {1.5f, 1.5f, 1.5f}, kBlue);
+    Frames(1);
+    Draw();
+    EXPECT_TRUE(Reddish(Pixel(TopOf(centre)))) << Describe(Pixel(TopOf(centre)));
+    EXPECT_TRUE(Greenish(Pixel(TopOf(right))));
+    EXPECT_TRUE(Bluish(Pixel(camera->WorldToScreenPoint(top.bounds().center))));
+    // The board's right is the screen's right; its top is up the screen.
+    EXPECT_GT(TopOf(right).x, TopOf(centre).x + 20);
+    EXPECT_GT(TopOf(top).y, TopOf(centre).y + 20);
+    EXPECT_NEAR(0.1f, Pixel(2, 2).r, 0.01f);  // the camera's background
+}
+
+TEST_F(RenderTest, EveryShapeKindDraws) {
+    const MeshKind kinds[] = {MeshKind::Box,   MeshKind::Cylinder, MeshKind::Capsule, MeshKind::Sphere,
+                              MeshKind::Plane, MeshKind::Cone,     MeshKind::Wedge};
+    for (MeshKind kind : kinds) {
+        SCOPED_TRACE(MeshKindName(kind));
+        MeshRenderer& r = Add("shape", kind, {0, 0, 0}, {2, 2, 2}, kGreen);
+        Frames(1);
+        Draw();
+        EXPECT_TRUE(Greenish(Pixel(camera->WorldToScreenPoint(Vec3(0, -0.3f, 0)))));
+        runtime->DestroyImmediate(&r.gameObject());
+    }
+    // A quad faces -z, towards a camera behind the board: seen from the front.
+    Add("quad", MeshKind::Quad, {0, 1, 0}, {3, 3, 1}, kBlue);
+    Frames(1);
+    Draw();
+    EXPECT_TRUE(Bluish(Pixel(camera->WorldToScreenPoint(Vec3(0, 1, 0)))));
+}
+
+TEST_F(RenderTest, InactiveHiddenAndCulledRenderersAreNotDrawn) {
+    MeshRenderer& off = Add("inactive", MeshKind::Box, {-3, 0, 0}, {1, 1, 1}, kRed);
+    MeshRenderer& disabled = Add("disabled", MeshKind::Box, {0, 0, 0}, {1, 1, 1}, kRed);
+    MeshRenderer& culled = Add("culled", MeshKind::Box, {3, 0, 0}, {1, 1, 1}, kRed);
+    MeshRenderer& flat = Add("scaled to nothing", MeshKind::Box, {0, 0, 3}, {0, 0, 0}, kRed);
+    Vec3 spots[] = {TopOf(off), TopOf(disabled), TopOf(culled), camera->WorldToScreenPoint(Vec3(0, 0, 3))};
+    off.gameObject().SetActive(false);
+    disabled.SetEnabled(false);
+    culled.gameObject().SetLayer(5);
+    camera->cullingMask = ~(1u << 5);
+    (void)flat;
+    Frames(1);
+    Draw();
+    for (const Vec3& s : spots)
+        EXPECT_NEAR(0.1f, Pixel(s).r, 0.01f) << s.x << "," << s.y;
+    EXPECT_EQ(0, renderer->meshesDrawn());
+}
+
+TEST_F(RenderTest, MaterialOverridesShineAndGreyOut) {
+    MeshRenderer& plain = Add("plain", MeshKind::Box, {-3, 0, 0}, {1.5f, 1, 1.5f}, kRed);
+    MeshRenderer& shiny = Add("shiny", MeshKind::Box, {0, 0, 0}, {1.5f, 1, 1.5f}, kRed);
+    MeshRenderer& grey = Add("grey", MeshKind::Box, {3, 0, 0}, {1.5f, 1, 1.5f}, kRed);
+    MaterialPropertyBlock block;
+    block.SetColor("_Albedo", Color{0.4f, 0.4f, 0.4f, 0.4f});
+    shiny.SetPropertyBlock(block);
+    block.Clear();
+    block.SetFloat("_GrayscaleIntensity", 1.0f);
+    grey.SetPropertyBlock(block);
+    Frames(1);
+    Draw();
+    Vec3 p = Pixel(TopOf(plain)), s = Pixel(TopOf(shiny)), g = Pixel(TopOf(grey));
+    EXPECT_TRUE(Reddish(p));
+    // Red is near full already; the shine shows in the other two.
+    EXPECT_GT(s.g, p.g + 0.2f);
+    EXPECT_GT(s.b, p.b + 0.2f);
+    EXPECT_TRUE(Grey(g)) << Describe(g);
+    EXPECT_GT(g.r, 0.1f);
+}
+
+TEST_F(RenderTest, TheParkingPatternBlendsItsStartAndPlayLooks) {
+    auto pattern = std::make_shared<Material>("ParkingPattern");
+    pattern->SetVector("_Tiling", Vec4(3, 1, 0, 0));
+    MeshRenderer& strip = Add("strip", MeshKind::Plane, {0, 0, 0}, {6, 1, 3}, Color{0.3f, 0.3f, 0.32f, 1});
+    strip.SetSharedMaterial(pattern);
+    auto yellowShare = [&] {
+        Frames(1);
+        Draw();
+        int yellow = 0, total = 0;
+        for (float x = -2.8f; x <= 2.8f; x += 0.1f)
+            for (float z = -1.3f; z <= 1.3f; z += 0.1f, ++total) {
+                Vec3 c = Pixel(camera->WorldToScreenPoint(Vec3(x, 0, z)));
+                yellow += c.r > 0.6f && c.g > 0.45f && c.b < 0.3f;
+            }
+        return static_cast<float>(yellow) / static_cast<float>(total);
+    };
+    pattern->SetFloat("_BlendCoef", 1.0f);
+    EXPECT_GT(yellowShare(), 0.3f);
+    pattern->SetFloat("_BlendCoef", 0.0f);
+    EXPECT_EQ(0.0f, yellowShare());
+}
+
+TEST_F(RenderTest, SeeThroughShapesShowWhatLiesBehind) {
+    Add("floor", MeshKind::Plane, {0, 0, 0}, {6, 1, 6}, kRed);
+    Add("glass", MeshKind::Box, {0, 0.6f, 0}, {2, 1, 2}, Color{0.1f, 0.2f, 0.9f, 0.5f});
+    Frames(1);
+    Draw();
+    Vec3 c = Pixel(camera->WorldToScreenPoint(Vec3(0, 1.1f, 0)));
+    EXPECT_GT(c.r, 0.2f);
+    EXPECT_GT(c.b, 0.3f);
+}
+
+TEST_F(RenderTest, ParticlesAreDrawnAsPuffs) {
+    GameObject* go = runtime->CreateObject("smoke");
+    auto& ps = go->AddComponent<ParticleSystem>();
+    ps.emission.burstCount = 30;
+    ps.emission.rateOverTime = 0;
+    ps.emission.startSize = 1.0f;
+    ps.emission.startLifetime = 2.0f;
+    ps.startColor = Color{1, 1, 1, 1};
+    ps.Play();
+    Frames(5);
+    Draw();
+    Vec3 c = Pixel(camera->WorldToScreenPoint(Vec3(0, 0.3f, 0)));
+    EXPECT_GT(c.r, 0.3f) << "a white puff over the dark background";
+    ps.Stop(true, true);
+    Frames(1);
+    Draw();
+    EXPECT_NEAR(0.1f, Pixel(camera->WorldToScreenPoint(Vec3(0, 0.3f, 0))).r, 0.01f);
+}
+
+TEST_F(RenderTest, AShakeShiftsTheView) {
+    MeshRenderer& box = Add("box", MeshKind::Box, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, kRed);
+    Frames(1);
+    Draw(Vec2(0.5f, 0));  // a quarter of the screen to the right
+    Vec3 at = TopOf(box);
+    EXPECT_FALSE(Reddish(Pixel(at)));
+    EXPECT_TRUE(Reddish(Pixel(at.x + static_cast<float>(width) * 0.25f, at.y)));
+}
+
+class EsRenderTest : public GlFixture {
+  protected:
+    void SetUp() override { Open(GlslDialect::Es300); }
+};
+
+TEST_F(EsRenderTest, TheSameShadersBuildAndDrawOnOpenGlEs3) {
+    GameObject* cam = runtime->CreateObject("Main Camera");
+    cam->SetTag(Camera::kMainCameraTag);
+    cam->transform().SetPosition(Vec3(0, 0, -5));
+    cam->AddComponent<Camera>();
+    GameObject* box = runtime->CreateObject("box");
+    box->AddComponent<MeshRenderer>(MeshKind::Box, kGreen);
+    Frames(1);
+    Draw();
+    Vec3 c = Pixel(static_cast<float>(width) / 2, static_cast<float>(height) / 2);
+    EXPECT_TRUE(Greenish(c)) << Describe(c);
+}
+
+}  // namespace
+}  // namespace velmora::desktop
