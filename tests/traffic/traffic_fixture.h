@@ -77,12 +77,21 @@ class TrafficFixture : public RuntimeFixture {
         std::filesystem::remove_all(dataDir_);
     }
 
-    // A level of `size` with its roads, end points and way points.
-    void SetLevel(Vec2i size) {
+    // A level of `size` with its roads, end points and way points. With an
+    // environment template, that environment laid out for the level gives the
+    // roads, as in the game; without, a stand-in with the same road layout.
+    void SetLevel(Vec2i size, const char* environmentTemplate = nullptr) {
         level_ = std::make_unique<Level>();
         level_->size = size;
         LevelController::CurrentLevel = level_.get();
-        BuildRoads(size);
+        if (environmentTemplate) {
+            auto* env = runtime->Instantiate(*content::FindTemplate(environmentTemplate))
+                            ->GetComponent<EnvironmentController>();
+            env->Init(*level_, false);
+            LevelController::Environment = env;
+        } else {
+            BuildRoads(size);
+        }
         if (!path_)
             path_ =
                 runtime->Instantiate(*content::FindTemplate("traffic.path"))->GetComponent<PathTransforms>();
