@@ -125,6 +125,26 @@ TEST_F(LevelBuildingTest, ObstaclesShrinkAwayAndGoBackToTheirPools) {
     EXPECT_EQ(LevelPoolHandler::GetObstaclePool(*first->Data().Obstacle()).activeCount(), 0);
 }
 
+TEST_F(LevelBuildingTest, SavedCarsComeBackInTheirOrderWhereTheyStood) {
+    Start(testing::Level(5, 6, 3));
+    GameController::StartGame();
+    Advance(1.1);
+    std::vector<const MovableObjectData*> placements;
+    for (MovableController* car : LevelObjectsSpawner::movables)
+        placements.push_back(&car->Data());
+    LevelObjectsSpawner::GetCar(1).SetPosition(Vec3(1.5f, 0, 3.25f));
+
+    LevelObjectsSpawner::SaveCars();
+    EXPECT_TRUE(LevelObjectsSpawner::IsMovablesEmpty());
+    EXPECT_TRUE(runtime->FindObjectsOfType<MovableController>().empty());
+
+    LevelObjectsSpawner::RestoreCarsFromSave();
+    ASSERT_EQ(LevelObjectsSpawner::MovablesCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(&LevelObjectsSpawner::GetCar(i).Data(), placements[static_cast<size_t>(i)]);
+    EXPECT_EQ(LevelObjectsSpawner::GetCar(1).Position(), Vec3(1.5f, 0, 3.25f));
+}
+
 TEST_F(LevelBuildingTest, PlacingObstaclesSpendsAHurdleRemoval) {
     Start(testing::Level(4, 6, 1));
     prefs().SetInt(StoredKeys::kHurdlesCount, 1);

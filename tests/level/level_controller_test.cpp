@@ -13,6 +13,7 @@
 #include "level/ui_touch_handler.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/text.h"
 #include "traffic/movable_controller.h"
 
 namespace velmora {
@@ -61,6 +62,22 @@ TEST_F(LevelControllerTest, TheLastCarsFinishWinsTheLevel) {
               environment.EnvironmentWinPanel().CoinGatherPoint());
     // The win amount is paid only through the environment's CollectCoins.
     EXPECT_EQ(prefs().GetInt(StoredKeys::kTotalCash), 0);
+}
+
+TEST_F(LevelControllerTest, TheWinPanelsCoinsPanelPaysAHundredCoins) {
+    Play(testing::Level(8, 6, 8));
+    for (int i = 0; i < 8; ++i)
+        LevelController::MovableFinished(LevelObjectsSpawner::GetCar(0));
+    EnvironmentController& environment = *LevelController::Environment;
+    ASSERT_EQ(environment.winAmountOfCoins, 16);
+    prefs().SetInt(StoredKeys::kTotalCash, 5);
+
+    environment.EnvironmentWinPanel().ShowCoinsPanel();
+
+    EXPECT_EQ(environment.collectedAmount, 100);
+    EXPECT_EQ(environment.EnvironmentWinPanel().coinsText->text, " +100");
+    EXPECT_EQ(prefs().GetInt(StoredKeys::kTotalCash), 105);
+    EXPECT_FALSE(UITouchHandler::Enabled);  // no additional coin animation: touch stays off
 }
 
 TEST_F(LevelControllerTest, LevelcountCountsFourWinsAndResetsAtTheFifth) {
