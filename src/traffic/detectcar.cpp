@@ -93,7 +93,8 @@ void Detectcar::showLevelFail() {
         if (auto* box = tmp->GetComponent<BoxCollider>())
             box->SetEnabled(true);
     }
-    // The in-game panel controller raises the fail panel here once it exists.
+    if (auto* panels = FindObjectOfType<GameUIController>())
+        panels->ShowGameFailPanel();
 }
 
 }  // namespace velmora

@@ -24,6 +24,8 @@
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween.h"
 #include "presentation/game_ui_controller.h"
+#include "presentation/ui_controller.h"
+#include "presentation/ui_controller.h"
 #include "traffic/obstacle_controller.h"
 #include "traffic/path_transforms.h"
 #include "traffic/traffic_audio.h"
@@ -639,8 +641,12 @@ ParticleSystem* MovableController::Exhaust() const {
 }
 
 void MovableController::LastCarCheck() {
-    if (LevelObjectsSpawner::MovablesCount() == 1)
-        Log::Info("game win" + std::to_string(LevelObjectsSpawner::MovablesCount()));
+    if (LevelObjectsSpawner::MovablesCount() != 1)
+        return;
+    Log::Info("game win" + std::to_string(LevelObjectsSpawner::MovablesCount()));
+    UIController::SetSkipButtonVisibility(false);
+    if (auto* panels = FindObjectOfType<GameUIController>())
+        panels->hidepeopleAagain();
 }
 
 Routine MovableController::MoveToTarget(Vec3 target, bool final) {
