@@ -87,6 +87,20 @@ std::string GameUIController::LevelEventName(std::string_view suffix) {
     return "velmora_lvl_" + std::to_string(GameController::ActualLevelId() + 1) + std::string(suffix);
 }
 
+std::optional<std::string> GameUIController::VisiblePanel() const {
+    if (level_win_Ad_Pannel && level_win_Ad_Pannel->activeInHierarchy())
+        return level_win_Ad_Pannel->name();
+    if (level_Fail_Ad_Pannel && level_Fail_Ad_Pannel->activeInHierarchy())
+        return level_Fail_Ad_Pannel->name();
+    static constexpr GamePanelType kByIndex[] = {GamePanelType::Main, GamePanelType::Pause,
+                                                 GamePanelType::GameFail, GamePanelType::GameComplete,
+                                                 GamePanelType::Setting};
+    for (size_t i = 0; i < gamePanels.size() && i < std::size(kByIndex); ++i)
+        if (gamePanels[i]->enabled())
+            return std::string(GamePanelTypeName(kByIndex[i]));
+    return std::nullopt;
+}
+
 // ---------------------------------------------------------------------------
 // Start and the per-frame coin displays.
 

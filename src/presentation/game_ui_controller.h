@@ -5,6 +5,7 @@
 // their delays, and places the pedestrian group of the current level. It also
 // holds the two flags the board shares: a win has been declared, a fail raised.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,6 +146,11 @@ class GameUIController : public UICanvasAbstract {
     void loadpeopel();
     void _ReEnableButton();
     void ResetSkip();
+
+    // What the player sees on top: the win dialog or the fail offer when one is
+    // up, else the name of the enabled canvas ("Main", "Pause", "GameFail",
+    // "GameComplete", "Setting"), else nothing.
+    std::optional<std::string> VisiblePanel() const;
 
     // The analytics event of a level end: "velmora_lvl_" + (actual level + 1) + suffix.
     static std::string LevelEventName(std::string_view suffix);

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "level/level_objects_spawner.h"
-#include "platform/core/check.h"
 #include "platform/core/runtime.h"
 #include "platform/core/statics.h"
 #include "platform/render/camera.h"
@@ -52,7 +51,11 @@ void TutorialController::StopPointer() {
 }
 
 void TutorialController::Init(const Level& level) {
-    VELMORA_CHECK(instance, "the tutorial controller has not started");
+    // A scene without the tutorial (a bare board) plays every level without one.
+    if (!instance) {
+        LevelObjectsSpawner::ResetInteractables();
+        return;
+    }
     // A pointer loop of the level before would otherwise keep running beside the new one.
     StopPointer();
     tutorial = instance->database ? instance->database->GetTutorial(level) : nullptr;

@@ -35,17 +35,25 @@ GameUIController& UIController::GameUI() {
     return *instance->gameUI;
 }
 
+// A scene without the HUD (a bare board) has nothing to show: the calls go nowhere.
+GameUIController* UIController::FindGameUI() {
+    return instance ? instance->gameUI : nullptr;
+}
+
 void UIController::SetLevel(int level) {
     Log::Info("levelno" + std::to_string(level));
-    GameUI().SetLevelText(level);
+    if (GameUIController* ui = FindGameUI())
+        ui->SetLevelText(level);
 }
 
 void UIController::SetReplayButtonVisibility(bool isShown) {
-    GameUI().SetReplayButtonVisibility(isShown);
+    if (GameUIController* ui = FindGameUI())
+        ui->SetReplayButtonVisibility(isShown);
 }
 
 void UIController::SetSkipButtonVisibility(bool isShown) {
-    GameUI().SetSkipButtonVisibility(isShown);
+    if (GameUIController* ui = FindGameUI())
+        ui->SetSkipButtonVisibility(isShown);
 }
 
 float UIController::SafeAreaTopOffset() {

@@ -28,6 +28,8 @@ class UIController : public Behaviour {
     GameUIController* gameUI = nullptr;
 
     static GameUIController& GameUI();
+    // The in-game screen, or null in a scene without the HUD.
+    static GameUIController* FindGameUI();
 
     static void SetLevel(int level);
     static void SetReplayButtonVisibility(bool isShown);
