@@ -1,9 +1,8 @@
 #include "content/game_scene.h"
 
-#include <cmath>
-
 #include "content/game_assets.h"
 #include "content/template_catalog.h"
+#include "content/ui/game_ui.h"
 #include "level/game_controller.h"
 #include "level/level_controller.h"
 #include "level/ui_touch_handler.h"
@@ -12,7 +11,6 @@
 #include "platform/core/runtime.h"
 #include "platform/kit/pool_manager.h"
 #include "platform/physics/physics_world.h"
-#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
@@ -33,28 +31,6 @@ constexpr const char kCoinTemplate[] = "traffic.coin";
 constexpr const char kCoinsPool[] = "coins";
 constexpr int kCoinsPoolSize = 3;
 constexpr const char kPathTemplate[] = "traffic.path";
-
-// Where the camera stands to see a span of `width` units across the middle of
-// the lot at `centre`, looking down at the authored pitch (the framing rule of
-// the camera controller, for a lot of 12 x 16 with a margin of 5).
-Vec3 AuthoredCameraPosition() {
-    const Vec3 centre(6, 0, 8);
-    const float width = 17;
-    const float aspect = 1080.0f / 1920.0f;
-    const float hfov = 2 * std::atan(std::tan(kCameraFieldOfView * kDeg2Rad * 0.5f) * aspect);
-    const float distance = width / (2 * std::tan(hfov * 0.5f));
-    const Vec3 forward = EulerToQuat(Vec3(kCameraPitch, 0, 0)) * Vec3(0, 0, 1);
-    return centre - forward * distance;
-}
-
-void BuildCamera(Runtime& runtime) {
-    // CameraController takes this camera over, and frames each level, once it exists.
-    GameObject& camera = *runtime.CreateObject("Main Camera");
-    camera.SetTag(Camera::kMainCameraTag);
-    camera.transform().SetPosition(AuthoredCameraPosition());
-    camera.transform().SetEulerAngles(Vec3(kCameraPitch, 0, 0));
-    camera.AddComponent<Camera>().fieldOfView = kCameraFieldOfView;
-}
 
 GameObject& Effect(Runtime& runtime, const char* name, Color color, bool loop) {
     GameObject& o = *runtime.CreateObject(name);
@@ -81,7 +57,9 @@ void BuildGame(Runtime& runtime, const GameAssets& assets) {
     // Cars never touch the world-space buttons of the panels.
     runtime.Get<PhysicsWorld>().SetLayerCollision(UITouchHandler::kCarsLayer,
                                                   UITouchHandler::kWorldSpaceButtonLayer, false);
-    BuildCamera(runtime);
+    // The camera and the screen first: the game controller frames its first
+    // level and writes its number into the HUD when it starts.
+    BuildGameUi(runtime, assets.levels);
 
     // The traffic's scene parts: the ring road's way points and the coin pool
     // of the win sequence.

@@ -8,10 +8,12 @@
 #include "level/level_controller.h"
 #include "level/stored_keys.h"
 #include "platform/core/game_object.h"
+#include "platform/core/runtime.h"
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "presentation/game_ui_controller.h"
 
 namespace velmora {
 
@@ -69,8 +71,8 @@ Vec3 EnvironmentWinPanel::CoinGatherPoint() const {
 }
 
 void EnvironmentWinPanel::_ShowWinPanel() {
-    // Opens the in-game complete panel (GameUIController.ShowGameCompletePanel)
-    // once the in-game panels exist.
+    if (auto* panels = FindObjectOfType<GameUIController>())
+        panels->ShowGameCompletePanel();
 }
 
 void EnvironmentWinPanel::InitFromRefference(const EnvironmentWinPanel& reference) {

@@ -23,6 +23,9 @@
 #include "platform/kit/skin_store.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/prefs_settings.h"
+#include "presentation/camera_controller.h"
+#include "presentation/game_ui_controller.h"
+#include "presentation/ui_controller.h"
 
 namespace velmora {
 
@@ -190,8 +193,10 @@ void GameController::_PlayGame() {
 void GameController::StartGame() {
     StartStage = false;
     LevelController::LoadObstaclesAndCars();
-    // The HUD's skip button is shown, the camera turns to its game view and the
-    // in-game panels load the level's pedestrians here once they exist.
+    UIController::SetSkipButtonVisibility(true);
+    CameraController::ChangeAngleToGamePosition(*LevelController::CurrentLevel);
+    if (auto* panels = FindObjectOfType<GameUIController>())
+        panels->loadPeopleWithCurrentLevel(ActualLevelId());
 }
 
 void GameController::StartLevel(int levelId, bool withLogo) {
@@ -204,15 +209,16 @@ void GameController::StartLevel(int levelId, bool withLogo) {
         LevelController::InitLevelWithLogo(level);
     else
         LevelController::InitLevel(level);
-    // The camera frames the level (CameraController.Init) and the HUD shows its
-    // number (UIController.SetLevel) here once they exist.
+    CameraController::Init(level);
+    UIController::SetLevel(CurrentLevelId());
 }
 
 void GameController::StartLevelWithTransition(int levelId) {
     // The hurdle-removal countdown shows its buttons here once it exists.
     LevelController::InitLevelWithTransition(LevelToBuild(levelId));
-    // The in-game panels load the level's pedestrians and the HUD shows the
-    // level number here once they exist.
+    if (auto* panels = FindObjectOfType<GameUIController>())
+        panels->loadPeopleWithCurrentLevel(ActualLevelId());
+    UIController::SetLevel(CurrentLevelId());
     WinStage = false;
     // The "velmora_lvl_<n>_start" event goes out here once the ads manager exists.
 }
@@ -223,7 +229,8 @@ void GameController::StartLevelWithTransition(int levelId) {
 void GameController::NextLevelGP() {
     // The hurdle-removal countdown is reset completely here once it exists.
     CalculateNextLevel(true);
-    // The in-game panels load the level's pedestrians here once they exist.
+    if (auto* panels = FindObjectOfType<GameUIController>())
+        panels->loadPeopleWithCurrentLevel(ActualLevelId());
 }
 
 void GameController::CalculateNextLevel(bool withTransition) {

@@ -17,6 +17,9 @@
 #include "platform/physics/box_collider.h"
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween.h"
+#include "presentation/camera_controller.h"
+#include "presentation/tutorial_controller.h"
+#include "presentation/ui_controller.h"
 #include "traffic/movable_controller.h"
 
 namespace velmora {
@@ -71,7 +74,7 @@ void LevelController::InitLevel(const Level& level) {
     LevelPoolHandler::ReturnEverythingToPool();
     LevelObjectsSpawner::SpawnObstacles(true);
     LevelObjectsSpawner::SpawnCars(true);
-    // The tutorial of the level starts here (TutorialController.Init) once it exists.
+    TutorialController::Init(*CurrentLevel);
 }
 
 void LevelController::InitLevelWithTransition(const Level& level) {
@@ -80,13 +83,12 @@ void LevelController::InitLevelWithTransition(const Level& level) {
     Environment->EnvironmentWinPanel().HideWinCanvas();
     Environment->NewLevelTransition(level);
     instance->StartRoutine(LevelObjectsSpawner::SpawnBounceCars());
-    // The HUD's skip button is shown and the camera turns to its game view here
-    // (UIController.SetSkipButtonVisibility, CameraController.ChangeAngleToGamePosition)
-    // once they exist.
+    UIController::SetSkipButtonVisibility(true);
+    CameraController::ChangeAngleToGamePosition(*CurrentLevel);
     Tween::DelayedCall(*instance, 0.2f, [] {
         instance->StartRoutine(LevelObjectsSpawner::SpawnBounceObstacles());
         UITouchHandler::Enabled = true;
-        // TutorialController.Init(CurrentLevel) once the tutorial exists.
+        TutorialController::Init(*CurrentLevel);
     });
 }
 
@@ -96,7 +98,7 @@ void LevelController::LoadObstaclesAndCars() {
     instance->StartRoutine(LevelObjectsSpawner::SpawnBounceObstacles());
     Tween::DelayedCall(*instance, 1.0f, [] {
         UITouchHandler::Enabled = true;
-        // TutorialController.Init(CurrentLevel) once the tutorial exists.
+        TutorialController::Init(*CurrentLevel);
     });
 }
 
@@ -143,9 +145,9 @@ void LevelController::FinishLevel() {
     const int coins = WinCoinsAmount(static_cast<int>(CurrentLevel->movableObjects.size()),
                                      GameController::CurrentLevelId());
     Environment->ShowWinPanel(*CurrentLevel, coins);
-    // The HUD hides its replay and skip buttons and the camera turns back to the
-    // menu view here (UIController, CameraController.ChangeAngleToMenuPosition)
-    // once they exist.
+    UIController::SetReplayButtonVisibility(false);
+    UIController::SetSkipButtonVisibility(false);
+    CameraController::ChangeAngleToMenuPosition(*CurrentLevel);
 }
 
 void LevelController::ReplayLevel() {

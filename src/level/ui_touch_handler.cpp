@@ -12,6 +12,9 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/ui/event_system.h"
+#include "presentation/camera_controller.h"
+#include "presentation/tutorial_controller.h"
+#include "presentation/ui_controller.h"
 #include "traffic/environment_prop.h"
 #include "traffic/movable_controller.h"
 
@@ -38,8 +41,7 @@ void UITouchHandler::Start() {
 }
 
 Collider* UITouchHandler::CastFromScreen(const Vec2& screen, int layer, float maxDistance) {
-    // The game camera; CameraController.MainCamera names the same camera once it exists.
-    Camera* camera = Camera::main();
+    Camera* camera = CameraController::MainCamera ? CameraController::MainCamera : Camera::main();
     if (!camera)
         return nullptr;
     const Ray ray = camera->ScreenPointToRay(Vec3(screen, 0));
@@ -78,11 +80,18 @@ void UITouchHandler::OnDrag(const PointerEventData& eventData) {
     const Vec2 delta = dragData.PressPosition - eventData.position;
     if (glm::length(delta) <= kDragThreshold)
         return;
-    // With a tutorial running, the drag goes through TutorialController.Approve
-    // first (and NextStep after it) once the tutorial exists.
+    if (TutorialController::Active) {
+        // A drag the wrong way keeps the selection, and later drags of the press are judged again.
+        if (!TutorialController::Approve(delta))
+            return;
+        dragData.Movable->TryMove(delta);
+        isMouseDown = false;
+        TutorialController::NextStep();
+        return;
+    }
     dragData.Movable->TryMove(delta);
     CanReplay = true;
-    // The HUD shows its replay button here (UIController.SetReplayButtonVisibility) once it exists.
+    UIController::SetReplayButtonVisibility(true);
     isMouseDown = false;
 }
 

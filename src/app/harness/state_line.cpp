@@ -38,8 +38,11 @@ nlohmann::ordered_json StateLine() {
     line["isLevelFail"] = GameUIController::isLevelFail;
     line["isFinish"] = GameUIController::isFinish;
     line["touchEnabled"] = UITouchHandler::Enabled;
-    // The visible in-game canvas; null until the in-game panels exist.
+    // The visible in-game canvas, or null.
     line["panel"] = nullptr;
+    if (auto* panels = FindObjectOfType<GameUIController>())
+        if (std::optional<std::string> panel = panels->VisiblePanel())
+            line["panel"] = *panel;
     nlohmann::ordered_json cars = nlohmann::ordered_json::array();
     for (int i = 0; i < LevelObjectsSpawner::MovablesCount(); ++i) {
         MovableController& car = LevelObjectsSpawner::GetCar(i);
