@@ -91,6 +91,40 @@ TEST_F(ObstacleTest, CarHittingATiltingObstacleGivesNoSecondReaction) {
     EXPECT_TRUE(car.isCollisionMovement);
 }
 
+// Full speed (18 units/s, 0.36 a physics step) against the thinnest pieces, the
+// cone and a barrier across the car's way: the car never steps through.
+TEST_F(ObstacleTest, CarAtFullSpeedCannotPassThroughAPiece) {
+    SetLevel({4, 16});
+    for (int angle : {0, 90}) {
+        ObstacleController& piece =
+            angle == 0 ? AddObstacle("cone", {1, 0}, 0) : AddObstacle("barrier", {2, 0}, 90);
+        MovableController& car = AddCar("car", {1, 14}, 0);
+        car.TryMove({0, -80});
+        Advance(1.5);
+        EXPECT_FALSE(car.IsFinishing()) << "angle " << angle;
+        EXPECT_FALSE(car.isMoving);
+        // Settled on rows 1-2, right below the piece on row 0.
+        EXPECT_NEAR(car.Position().z, 14.0f, 1e-5f) << "angle " << angle;
+        car.Disable();
+        piece.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(ObstacleTest, PiecesOnNeighbouringCellsDoNotTouch) {
+    ObstacleController& a = AddObstacle("barrier", {0, 2}, 0);
+    ObstacleController& b = AddObstacle("cone", {1, 2}, 0);
+    MovableController& car = AddCar("car", {0, 4}, 0);   // right below the barrier
+    MovableController& side = AddCar("van", {1, 3}, 0);  // right below the cone, beside both
+    auto& physics = runtime->Get<PhysicsWorld>();
+    for (Component* piece : std::initializer_list<Component*>{&a, &b, &car, &side}) {
+        auto* box = piece->gameObject().GetComponent<BoxCollider>();
+        // A little larger than the collider: exactly touching neighbours would overlap it.
+        const auto hits = physics.OverlapBox(piece->transform().position() + box->center(),
+                                             box->size() * 0.5f + Vec3(0.02f), piece->transform().rotation());
+        EXPECT_EQ(hits.size(), 1u) << piece->gameObject().name() << " touches a neighbour";
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The moving part.
 // ---------------------------------------------------------------------------
