@@ -80,11 +80,12 @@ struct Node {
     std::uint16_t car = 0;
     ScreenDirection direction = ScreenDirection::kUp;
     bool closed = false;
-    bool stuck = false;  // swipes that take cars out cannot clear the board from here
+    std::uint16_t deadlocks = 0;  // groups of cars that swipes taking cars out cannot clear
     std::uint16_t swipes = 0;
     std::uint16_t carsOnBoard = 0;
+    std::uint16_t bound = 0;  // least swipes of a solution through here
 
-    int Bound() const { return swipes + carsOnBoard + (stuck ? 1 : 0); }
+    int OwnBound() const { return swipes + carsOnBoard + deadlocks; }
 };
 
 // Takes out every car that can leave, again and again, in index order. Returns
@@ -113,6 +114,77 @@ std::vector<Swipe> LeaveWhilePossible(const Board& board, CarPositions& position
 
 bool AllGone(const CarPositions& positions) {
     return std::all_of(positions.begin(), positions.end(), [](std::uint8_t p) { return p == kGone; });
+}
+
+// The cars left after the greedy pass fall into groups, each car joined to the
+// cars it would hit first on every side without an obstacle. No car of a group
+// can leave before a car of the group moves, so the first to move only
+// repositions: every group needs a repositioning swipe of its own.
+int CountDeadlocks(const Board& board, const CarPositions& positions) {
+    const int columns = board.columns;
+    std::vector<int> owner(static_cast<std::size_t>(board.columns * board.rows), -1);  // car, or -2 obstacle
+    auto cell = [&](int x, int y) -> int& { return owner[static_cast<std::size_t>(y * columns + x)]; };
+    for (const CellRect& o : board.obstacles) {
+        for (int y = o.row; y < o.row + o.rows; ++y)
+            for (int x = o.column; x < o.column + o.columns; ++x)
+                cell(x, y) = -2;
+    }
+    std::vector<int> group(positions.size());
+    int groups = 0;
+    for (std::size_t car = 0; car < positions.size(); ++car) {
+        group[car] = static_cast<int>(car);
+        if (positions[car] == kGone)
+            continue;
+        ++groups;
+        CellRect c = CarCells(board, positions, static_cast<int>(car));
+        for (int y = c.row; y < c.row + c.rows; ++y)
+            for (int x = c.column; x < c.column + c.columns; ++x)
+                cell(x, y) = static_cast<int>(car);
+    }
+    auto find = [&group](int i) {
+        while (group[static_cast<std::size_t>(i)] != i)
+            i = group[static_cast<std::size_t>(i)] =
+                group[static_cast<std::size_t>(group[static_cast<std::size_t>(i)])];
+        return i;
+    };
+    std::vector<int> nearest;
+    for (std::size_t car = 0; car < positions.size(); ++car) {
+        if (positions[car] == kGone)
+            continue;
+        const CellRect c = CarCells(board, positions, static_cast<int>(car));
+        const bool across = board.cars[car].axis == CarAxis::kAcross;
+        const int limit = across ? board.columns : board.rows;
+        const int laneFirst = across ? c.row : c.column;
+        const int laneWidth = across ? c.rows : c.columns;
+        for (int step : {-1, 1}) {
+            int line = across ? (step > 0 ? c.column + c.columns : c.column - 1)
+                              : (step > 0 ? c.row + c.rows : c.row - 1);
+            bool walled = false;
+            int nearestLine = -1;
+            nearest.clear();
+            for (; line >= 0 && line < limit && !walled; line += step) {
+                for (int i = laneFirst; i < laneFirst + laneWidth; ++i) {
+                    int who = across ? cell(line, i) : cell(i, line);
+                    if (who == -2) {
+                        walled = true;
+                    } else if (who >= 0 && (nearestLine < 0 || nearestLine == line)) {
+                        nearestLine = line;
+                        nearest.push_back(who);
+                    }
+                }
+            }
+            if (walled)
+                continue;
+            for (int other : nearest) {
+                int a = find(static_cast<int>(car)), b = find(other);
+                if (a != b) {
+                    group[static_cast<std::size_t>(a)] = b;
+                    --groups;
+                }
+            }
+        }
+    }
+    return groups;
 }
 
 // Whether an obstacle stands in the car's lane on that side: it can never pass it.
@@ -161,69 +233,78 @@ class Search {
         states_.Insert(start.data(), added);
         Node root;
         root.carsOnBoard = static_cast<std::uint16_t>(carCount_);
-        root.stuck = Stuck(start);
+        root.deadlocks = Deadlocks(start);
+        root.bound = static_cast<std::uint16_t>(root.OwnBound());
         nodes_.push_back(root);
-        baseBound_ = root.Bound();
+        baseBound_ = root.bound;
         Push(0);
 
         CarPositions positions(carCount_), next(carCount_);
-        for (std::size_t bucket = 0; bucket < buckets_.size(); ++bucket) {
-            while (!buckets_[bucket].empty()) {
-                std::uint32_t current = buckets_[bucket].back();
-                buckets_[bucket].pop_back();
-                Node& node = nodes_[current];
-                if (node.closed || Bucket(node) != bucket)
+        while (next_ < buckets_.size()) {
+            if (buckets_[next_].empty()) {
+                ++next_;
+                continue;
+            }
+            const std::size_t bucket = next_;
+            std::uint32_t current = buckets_[bucket].back();
+            buckets_[bucket].pop_back();
+            Node& node = nodes_[current];
+            if (node.closed || Bucket(node) != bucket)
+                continue;
+            node.closed = true;
+            if (node.deadlocks == 0)
+                return Finish(current);
+            std::memcpy(positions.data(), states_.At(current), carCount_);
+            occupancy_.Reset(board_, positions);
+            for (std::size_t car = 0; car < carCount_; ++car) {
+                if (positions[car] == kGone)
                     continue;
-                node.closed = true;
-                if (!node.stuck)
-                    return Finish(current);
-                std::memcpy(positions.data(), states_.At(current), carCount_);
-                occupancy_.Reset(board_, positions);
-                for (std::size_t car = 0; car < carCount_; ++car) {
-                    if (positions[car] == kGone)
+                for (bool larger : {false, true}) {
+                    ScreenDirection direction = DirectionAlong(board_.cars[car].axis, larger);
+                    Slide slide = SlideCar(board_, occupancy_, positions, static_cast<int>(car), direction);
+                    if (!slide.Moves())
                         continue;
-                    for (bool larger : {false, true}) {
-                        ScreenDirection direction = DirectionAlong(board_.cars[car].axis, larger);
-                        Slide slide =
-                            SlideCar(board_, occupancy_, positions, static_cast<int>(car), direction);
-                        if (!slide.Moves())
-                            continue;
-                        next = positions;
-                        next[car] = slide.leaves ? kGone
-                                                 : static_cast<std::uint8_t>(
-                                                       next[car] + (larger ? slide.cells : -slide.cells));
-                        if (states_.size() >= options_.maxStates)
-                            return Capped();
-                        std::uint32_t index = states_.Insert(next.data(), added);
-                        const Node& from = nodes_[current];
-                        Node reached;
-                        reached.parent = current;
-                        reached.car = static_cast<std::uint16_t>(car);
-                        reached.direction = direction;
-                        reached.swipes = static_cast<std::uint16_t>(from.swipes + 1);
-                        reached.carsOnBoard =
-                            static_cast<std::uint16_t>(from.carsOnBoard - (slide.leaves ? 1 : 0));
-                        if (added) {
-                            // Taking a car out leaves the greedy pass's verdict as it was.
-                            reached.stuck = slide.leaves ? from.stuck : Stuck(next);
-                            if (slide.leaves) {
-                                carLeft_[car] = true;
-                                mostCleared_ =
-                                    std::max(mostCleared_, static_cast<int>(carCount_ - reached.carsOnBoard));
-                            }
-                            nodes_.push_back(reached);
-                        } else {
-                            Node& known = nodes_[index];
-                            if (known.closed || known.swipes <= reached.swipes)
-                                continue;
-                            reached.stuck = known.stuck;
-                            known = reached;
+                    next = positions;
+                    next[car] =
+                        slide.leaves
+                            ? kGone
+                            : static_cast<std::uint8_t>(next[car] + (larger ? slide.cells : -slide.cells));
+                    if (states_.size() >= options_.maxStates)
+                        return Capped();
+                    std::uint32_t index = states_.Insert(next.data(), added);
+                    const Node& from = nodes_[current];
+                    Node reached;
+                    reached.parent = current;
+                    reached.car = static_cast<std::uint16_t>(car);
+                    reached.direction = direction;
+                    reached.swipes = static_cast<std::uint16_t>(from.swipes + 1);
+                    reached.carsOnBoard =
+                        static_cast<std::uint16_t>(from.carsOnBoard - (slide.leaves ? 1 : 0));
+                    if (added) {
+                        // Taking a car out leaves the greedy pass's verdict as it was.
+                        reached.deadlocks = slide.leaves ? from.deadlocks : Deadlocks(next);
+                        if (slide.leaves) {
+                            carLeft_[car] = true;
+                            mostCleared_ =
+                                std::max(mostCleared_, static_cast<int>(carCount_ - reached.carsOnBoard));
                         }
-                        // Cleared by leaving alone at the least bound: nothing can beat it.
-                        if (!nodes_[index].stuck && Bucket(nodes_[index]) == bucket)
-                            return Finish(index);
-                        Push(index);
+                    } else {
+                        const Node& known = nodes_[index];
+                        if (known.swipes <= reached.swipes)
+                            continue;
+                        reached.deadlocks = known.deadlocks;
                     }
+                    // A bound never falls along a path (a repositioning swipe can join
+                    // groups), so the buckets are walked in order.
+                    reached.bound = static_cast<std::uint16_t>(std::max<int>(from.bound, reached.OwnBound()));
+                    if (added)
+                        nodes_.push_back(reached);
+                    else
+                        nodes_[index] = reached;  // reached more cheaply: open again
+                    // Cleared by leaving alone at the least bound: nothing can beat it.
+                    if (reached.deadlocks == 0 && reached.bound == nodes_[current].bound)
+                        return Finish(index);
+                    Push(index);
                 }
             }
         }
@@ -231,20 +312,25 @@ class Search {
     }
 
   private:
-    std::size_t Bucket(const Node& node) const { return static_cast<std::size_t>(node.Bound() - baseBound_); }
+    // By bound, then by the groups still to free, so that swipes which free a group
+    // are followed first among equally good ones.
+    std::size_t Bucket(const Node& node) const {
+        return static_cast<std::size_t>(node.bound - baseBound_) * (carCount_ + 1) + node.deadlocks;
+    }
 
     void Push(std::uint32_t index) {
         std::size_t bucket = Bucket(nodes_[index]);
         if (buckets_.size() <= bucket)
             buckets_.resize(bucket + 1);
         buckets_[bucket].push_back(index);
+        next_ = std::min(next_, bucket);
     }
 
-    bool Stuck(const CarPositions& positions) {
+    int Deadlocks(const CarPositions& positions) {
         scratchPositions_ = positions;
         scratchOccupancy_.Reset(board_, scratchPositions_);
         LeaveWhilePossible(board_, scratchPositions_, scratchOccupancy_);
-        return !AllGone(scratchPositions_);
+        return AllGone(scratchPositions_) ? 0 : CountDeadlocks(board_, scratchPositions_);
     }
 
     SolveResult Finish(std::uint32_t last) {
@@ -288,7 +374,8 @@ class Search {
     std::size_t carCount_;
     StateSet states_;
     std::vector<Node> nodes_;
-    std::vector<std::vector<std::uint32_t>> buckets_;  // by bound above the start's; each a stack
+    std::vector<std::vector<std::uint32_t>> buckets_;  // see Bucket(); each a stack, deepest on top
+    std::size_t next_ = 0;                             // no bucket below holds a node
     int baseBound_ = 0;
     std::vector<bool> carLeft_;
     int mostCleared_ = 0;
@@ -317,6 +404,18 @@ SolveResult Solve(const Board& board, const SolveOptions& options) {
     if (!walled.carsWalledIn.empty())
         return walled;
     return Search(board, options).Run();
+}
+
+std::vector<int> CarsLeftAfterLeavingWhilePossible(const Board& board) {
+    CarPositions positions = StartPositions(board);
+    Occupancy occupancy(board, positions);
+    LeaveWhilePossible(board, positions, occupancy);
+    std::vector<int> cars;
+    for (std::size_t car = 0; car < positions.size(); ++car) {
+        if (positions[car] != kGone)
+            cars.push_back(static_cast<int>(car));
+    }
+    return cars;
 }
 
 std::string DescribeFailure(const SolveResult& result) {

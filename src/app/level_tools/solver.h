@@ -5,11 +5,12 @@
 // Every car needs one swipe to leave, so a solution is the cars on the board plus
 // the swipes that only reposition a car. Swipes that take a car out never stop
 // another car from leaving, so whether a board can be cleared by such swipes alone
-// does not depend on their order: a greedy pass tells. That gives the search its
-// bound: the swipes so far, plus the cars on the board, plus one when the greedy
-// pass gets stuck. States are expanded in order of that bound, the deepest first,
-// and the first state whose greedy pass clears the board at the least bound ends
-// the search with the fewest swipes.
+// does not depend on their order: a greedy pass tells. The cars it leaves behind
+// fall into groups that stay out of each other's lanes, and each group needs a
+// repositioning swipe of its own. That gives the search its bound: the swipes so
+// far, plus the cars on the board, plus the groups. States are expanded in order
+// of that bound, the deepest first, and the first state whose greedy pass clears
+// the board at the least bound ends the search with the fewest swipes.
 
 #include <cstddef>
 #include <string>
@@ -50,6 +51,10 @@ struct SolveResult {
 };
 
 SolveResult Solve(const Board& board, const SolveOptions& options = {});
+
+// The cars still on the board once every car that can leave has left, again and
+// again (the order does not matter): empty when no swipe need only reposition.
+std::vector<int> CarsLeftAfterLeavingWhilePossible(const Board& board);
 
 // One line on why a level is not solved: the stuck cars and the states explored,
 // or the cap that stopped the search.
