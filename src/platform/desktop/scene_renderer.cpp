@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/core/game_object.h"
@@ -55,6 +56,20 @@ std::optional<glm::mat3> NormalMatrix(const Mat4& model) {
 
 }  // namespace
 
+Mat4 ShapeMatrix(const MeshRenderer& renderer) {
+    // The unit shape is stretched to fill the renderer's local bounds; an axis
+    // the shape has no extent along (a quad's depth) keeps its unit scale.
+    const Bounds unit = MeshKindBounds(renderer.mesh());
+    const Bounds& fill = renderer.localBounds;
+    Vec3 factor(1);
+    for (int i = 0; i < 3; ++i)
+        if (unit.extents[i] > 0)
+            factor[i] = fill.extents[i] / unit.extents[i];
+    Mat4 shape =
+        glm::translate(Mat4(1.0f), fill.center - unit.center * factor) * glm::scale(Mat4(1.0f), factor);
+    return renderer.transform().localToWorldMatrix() * shape;
+}
+
 struct SceneRenderer::Item {
     const MeshRenderer* renderer;
     Mat4 model;
@@ -99,7 +114,7 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const Vec2& clipOffset) {
             continue;
         if (!(camera.cullingMask & (1u << static_cast<unsigned>(mesh->gameObject().layer()))))
             continue;
-        Mat4 model = mesh->transform().localToWorldMatrix();
+        Mat4 model = ShapeMatrix(*mesh);
         // A shape scaled to nothing (popping in or out) shows nothing.
         std::optional<glm::mat3> normalMatrix = NormalMatrix(model);
         if (!normalMatrix)

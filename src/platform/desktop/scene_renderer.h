@@ -11,10 +11,16 @@
 
 namespace velmora {
 class Camera;
+class MeshRenderer;
 class Runtime;
 }  // namespace velmora
 
 namespace velmora::desktop {
+
+// Object to world for a renderer's shape: the unit shape stretched to fill its
+// local bounds (a renderer sized by its bounds rather than its scale is drawn
+// at that size), then the object's transform.
+Mat4 ShapeMatrix(const MeshRenderer& renderer);
 
 class SceneRenderer {
   public:

@@ -49,13 +49,13 @@ float Band(float x, float width) {
 }
 
 vec3 ParkingPattern(vec3 asphalt) {
-    float bays = max(uTiling.x, 1.0);
-    float u = vUv.x * bays;
+    // A tile of the pattern holds three bays, one a cell.
+    float u = vUv.x * max(uTiling.x, 1.0) * 3.0;
     // Play look: white bay dividers and a line along the strip's far edge.
-    float lines = max(Band(u, 0.03), 1.0 - smoothstep(0.93, 0.95, 1.0 - vUv.y));
+    float lines = max(Band(u, 0.04), smoothstep(0.93, 0.96, vUv.y));
     vec3 play = mix(asphalt, vec3(0.95, 0.95, 0.92), lines * 0.9);
     // Start look: yellow and dark chevrons across the strip.
-    float chevron = step(0.5, fract((u + abs(vUv.y - 0.5)) * 2.0));
+    float chevron = step(0.5, fract((u + abs(vUv.y - 0.5)) * 0.7));
     vec3 start = mix(vec3(0.96, 0.78, 0.12), vec3(0.16, 0.16, 0.18), chevron);
     return mix(play, start, clamp(uBlend, 0.0, 1.0));
 }

@@ -119,21 +119,27 @@ TEST_F(RenderTest, TheParkingPatternBlendsItsStartAndPlayLooks) {
     pattern->SetVector("_Tiling", Vec4(3, 1, 0, 0));
     MeshRenderer& strip = Add("strip", MeshKind::Plane, {0, 0, 0}, {6, 1, 3}, Color{0.3f, 0.3f, 0.32f, 1});
     strip.SetSharedMaterial(pattern);
-    auto yellowShare = [&] {
+    // Shares of the strip's pixels that are yellow, and that are the plain
+    // asphalt (grey, not the white of the markings).
+    auto shares = [&] {
         Frames(1);
         Draw();
-        int yellow = 0, total = 0;
+        int yellow = 0, asphalt = 0, total = 0;
         for (float x = -2.8f; x <= 2.8f; x += 0.1f)
             for (float z = -1.3f; z <= 1.3f; z += 0.1f, ++total) {
                 Vec3 c = Pixel(camera->WorldToScreenPoint(Vec3(x, 0, z)));
                 yellow += c.r > 0.6f && c.g > 0.45f && c.b < 0.3f;
+                asphalt += Grey(c) && c.r < 0.5f;
             }
-        return static_cast<float>(yellow) / static_cast<float>(total);
+        return std::make_pair(static_cast<float>(yellow) / static_cast<float>(total),
+                              static_cast<float>(asphalt) / static_cast<float>(total));
     };
     pattern->SetFloat("_BlendCoef", 1.0f);
-    EXPECT_GT(yellowShare(), 0.3f);
+    EXPECT_GT(shares().first, 0.3f);
     pattern->SetFloat("_BlendCoef", 0.0f);
-    EXPECT_EQ(0.0f, yellowShare());
+    auto [yellow, asphalt] = shares();
+    EXPECT_EQ(0.0f, yellow);
+    EXPECT_GT(asphalt, 0.7f) << "the play look is mostly plain asphalt with thin markings";
 }
 
 TEST_F(RenderTest, SeeThroughShapesShowWhatLiesBehind) {

@@ -1,0 +1,296 @@
+#include "platform/desktop/desktop_app.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/harness/headless_options.h"
+#include "app/harness/headless_run.h"
+#include "app/harness/state_line.h"
+#include "content/game_assets.h"
+#include "content/game_scene.h"
+#include "content/game_session.h"
+#include "level/game_controller.h"
+#include "level/level.h"
+#include "level/level_controller.h"
+#include "level/level_objects_spawner.h"
+#include "level/load_error.h"
+#include "platform/core/runtime.h"
+#include "platform/desktop/desktop_loop.h"
+#include "platform/desktop/desktop_window.h"
+#include "platform/desktop/frame_renderer.h"
+#include "platform/desktop/scene_pick.h"
+#include "platform/desktop/sdl_audio.h"
+#include "platform/device/device_info.h"
+#include "platform/kit/random.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/screen.h"
+#include "platform/store/preference_autosave.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "traffic/movable_controller.h"
+
+#ifndef VELMORA_ASSETS_DIR
+#define VELMORA_ASSETS_DIR "assets"
+#endif
+
+namespace velmora::desktop {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Esc presses the first of these that is on screen and can be pressed: it
+// closes the settings, resumes a paused game, or pauses a running one. The menu
+// adds its own back buttons here once it exists.
+const char* const kBackButtons[] = {"CloseSettingsButton", "ResumeButton", "PauseButton"};
+
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos)
+        return std::nullopt;
+    try {
+        size_t usedW = 0, usedH = 0;
+        const std::string w = text.substr(0, x), h = text.substr(x + 1);
+        const int width = std::stoi(w, &usedW), height = std::stoi(h, &usedH);
+        if (usedW != w.size() || usedH != h.size() || width < 1 || height < 1)
+            return std::nullopt;
+        return std::make_pair(width, height);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::filesystem::path> DataDirectory(const harness::HeadlessOptions& game) {
+    if (!game.dataDir.empty())
+        return std::filesystem::path(game.dataDir);
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "velmora";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/velmora";
+    return std::nullopt;
+}
+
+// The process's peak resident memory in megabytes (VmHWM), or -1.
+double PeakMemoryMB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return -1;
+}
+
+Json Round3(const Vec3& v) {
+    auto r = [](float f) { return std::round(static_cast<double>(f) * 1000.0) / 1000.0; };
+    return Json::array({r(v.x), r(v.y), r(v.z)});
+}
+
+bool IsUnder(const Transform& t, const Transform& ancestor) {
+    return &t == &ancestor || t.IsChildOf(ancestor);
+}
+
+// What the camera shows at a world point: the point on the screen (drawable
+// pixels, origin bottom-left) and in the window (window units, origin top-left),
+// and the renderer drawn there with its colour before light.
+Json Probe(const Camera& camera, const Vec3& world, const DesktopWindow& window, const Transform* owner) {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    window.WindowSize(ww, wh);
+    window.DrawableSize(dw, dh);
+    const Vec3 screen = camera.WorldToScreenPoint(world);
+    Json j;
+    j["world"] = Round3(world);
+    j["screen"] = {std::round(screen.x * 10) / 10, std::round(screen.y * 10) / 10};
+    j["window"] = {
+        std::round(screen.x * static_cast<float>(ww) / static_cast<float>(dw)),
+        std::round((static_cast<float>(dh) - screen.y) * static_cast<float>(wh) / static_cast<float>(dh))};
+    if (std::optional<PickHit> hit = PickMesh(camera, Vec2(screen))) {
+        const Color c = BaseColor(*hit->renderer);
+        j["object"] = hit->renderer->gameObject().name();
+        j["color"] = Round3(Vec3(c.r, c.g, c.b));
+        if (owner)
+            j["onOwner"] = IsUnder(hit->renderer->transform(), *owner);
+    } else {
+        j["object"] = nullptr;
+    }
+    return j;
+}
+
+Json ProjectionLine(const DesktopWindow& window) {
+    Json line;
+    line["type"] = "projection";
+    const Camera* camera = Camera::main();
+    const Level* level = LevelController::CurrentLevel;
+    if (!camera || !level) {
+        line["error"] = !camera ? "no main camera" : "no level in play";
+        return line;
+    }
+    const Screen& screen = Screen::Current();
+    line["screen"] = {screen.width(), screen.height()};
+    const Vec3 centre(static_cast<float>(level->size.x) * 0.5f, 0, static_cast<float>(level->size.y) * 0.5f);
+    line["lot"] = Probe(*camera, centre, window, nullptr);
+    Json cars = Json::array();
+    for (int i = 0; i < LevelObjectsSpawner::MovablesCount(); ++i) {
+        MovableController& car = LevelObjectsSpawner::GetCar(i);
+        Json c = Probe(*camera, car.Position(), window, &car.transform());
+        c["index"] = i;
+        cars.push_back(c);
+    }
+    line["cars"] = cars;
+    return line;
+}
+
+void PressBack() {
+    for (const char* name : kBackButtons)
+        if (Button* button = FindButtonByName(name)) {
+            button->Click();
+            return;
+        }
+}
+
+}  // namespace
+
+void AddDesktopOptions(CLI::App* play, DesktopOptions& options) {
+    play->add_option("--window", options.window, "Window size in window units, WxH")->capture_default_str();
+    play->add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
+    play->add_flag("--no-vsync", options.noVsync, "Do not wait for the display between frames");
+    play->add_option("--volume", options.volume, "Master volume, 0 to 1")
+        ->check(CLI::Range(0.0f, 1.0f))
+        ->capture_default_str();
+    play->add_option("--screenshot", options.screenshot,
+                     "Write the frame as a PNG after --after seconds, then exit");
+    play->add_option("--after", options.after, "Seconds of game time before the screenshot or the probe")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    play->add_flag("--probe", options.probe, "Print where the lot's centre and each car are on the screen");
+    play->add_option("--exit-after", options.exitAfter, "Stop after this many seconds of real time")
+        ->check(CLI::NonNegativeNumber);
+    play->add_flag("--state-at-exit", options.stateAtExit, "Print the state line when the game ends");
+    play->add_flag("--frame-figures", options.frameFigures, "Print frame times and peak memory at exit");
+}
+
+int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& game) {
+    const std::optional<std::pair<int, int>> size = ParseSize(options.window);
+    if (!size) {
+        std::cerr << "velmora: --window takes WxH, e.g. 540x960, not '" << options.window << "'\n";
+        return 2;
+    }
+    const std::optional<std::filesystem::path> dataDir = DataDirectory(game);
+    if (!dataDir) {
+        std::cerr << "velmora: no data directory: set --data-dir, XDG_DATA_HOME or HOME\n";
+        return 2;
+    }
+    const std::string assetsDir = game.assetsDir.empty() ? VELMORA_ASSETS_DIR : game.assetsDir;
+    content::AssetFiles files = content::AssetFiles::InDirectory(assetsDir);
+    if (!game.levels.empty())
+        files.levels = game.levels;
+    std::unique_ptr<content::GameAssets> assets;
+    try {
+        assets = content::LoadGameAssets(files);
+    } catch (const LoadError& e) {
+        for (const LoadFault& fault : e.faults())
+            std::cerr << "velmora: " << fault.ToString() << '\n';
+        return 2;
+    }
+
+    WindowOptions windowOptions;
+    windowOptions.width = size->first;
+    windowOptions.height = size->second;
+    windowOptions.fullscreen = options.fullscreen;
+    windowOptions.vsync = !options.noVsync;
+    std::string error;
+    std::unique_ptr<DesktopWindow> window = DesktopWindow::Open(windowOptions, &error);
+    if (!window) {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+            std::cerr << "velmora: no display to open a window on (" << error
+                      << "); playing a short headless demo instead\n";
+            harness::HeadlessOptions demo = game;
+            demo.headless = true;
+            return harness::RunHeadless(demo);
+        }
+        std::cerr << "velmora: " << error << '\n';
+        return 1;
+    }
+
+    content::GameSession session(*dataDir, *assets);
+    if (session.isFreshInstall() && game.level) {
+        session.settings().SetInt(PrefsSettings::Key::CurrentLevelID, *game.level);
+        session.settings().SetInt(PrefsSettings::Key::ActualLevelID, *game.level);
+    }
+    Runtime runtime;
+    DeviceInfo::SetDevelopmentBuild(game.development);
+    if (game.seed)
+        Random::Seed(*game.seed);
+    else
+        Random::SeedFromEntropy();
+    runtime.Get<PreferenceAutosave>();
+
+    FrameRenderer renderer(std::filesystem::path(assetsDir) / "fonts" / "DejaVuSans.ttf");
+    SdlAudio audio(options.volume);
+    AudioFacility::SetInstance(&audio);
+    struct Uninstall {
+        ~Uninstall() { AudioFacility::SetInstance(nullptr); }
+    } uninstall;
+
+    LoopOptions loopOptions;
+    loopOptions.screenshot = options.screenshot;
+    loopOptions.screenshotAfter = options.after;
+    loopOptions.exitAfter = options.exitAfter;
+    loopOptions.development = game.development;
+    DesktopHooks hooks;
+    hooks.back = PressBack;
+    hooks.firstLevel = [] { GameController::FirstLevelDev(); };
+    hooks.previousLevel = [] { GameController::PrevLevelDev(); };
+    hooks.skipLevel = [] { GameController::SkipLevel(); };
+    hooks.replayLevel = [] { GameController::ReplayLevel(); };
+    DesktopWindow* shown = window.get();
+    if (options.probe && !options.screenshot.empty()) {
+        hooks.onScreenshot = [shown] { std::cout << ProjectionLine(*shown).dump() << std::endl; };
+    } else if (options.probe) {
+        hooks.onFrame = [shown, after = options.after, printed = false](double time) mutable {
+            if (!printed && time + 1e-6 >= after) {
+                printed = true;
+                std::cout << ProjectionLine(*shown).dump() << std::endl;
+            }
+        };
+    }
+    DesktopLoop loop(runtime, *window, renderer, loopOptions, hooks);
+    audio.onVibrate = [&loop](const VibrationRequest& request) { loop.Shake(request.isShort); };
+
+    content::RegisterGameScenes(runtime, *assets);
+    runtime.LoadSceneNow(content::kSplashScene);
+    const int status = loop.Run();
+    if (status != 0)
+        std::cerr << "velmora: " << loop.error() << '\n';
+    if (options.stateAtExit)
+        std::cout << harness::StateLine().dump() << std::endl;
+    if (options.frameFigures) {
+        FrameFigures f = loop.Figures();
+        int dw = 0, dh = 0;
+        window->DrawableSize(dw, dh);
+        Json line;
+        line["type"] = "frames";
+        line["drawable"] = {dw, dh};
+        line["frames"] = f.frames;
+        line["meanMs"] = f.meanMs;
+        line["p50Ms"] = f.p50Ms;
+        line["p95Ms"] = f.p95Ms;
+        line["maxMs"] = f.maxMs;
+        line["framesPerSecond"] = f.framesPerSecond;
+        line["meshesDrawn"] = renderer.meshesDrawn();
+        line["peakMemoryMB"] = PeakMemoryMB();
+        std::cout << line.dump() << std::endl;
+    }
+    return status;
+}
+
+}  // namespace velmora::desktop

@@ -1,0 +1,48 @@
+#pragma once
+// `velmora play` with a window: the game set up as the headless harness sets it
+// up (the same play options: --levels, --level, --seed, --data-dir,
+// --development), shown in a window, played with the mouse or a touch screen,
+// heard through the sound card. Without a display it says so and plays the
+// harness's short headless demo instead.
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace velmora::harness {
+struct HeadlessOptions;
+}
+
+namespace velmora::desktop {
+
+struct DesktopOptions {
+    std::string window = "540x960";
+    bool fullscreen = false;
+    bool noVsync = false;
+    float volume = 1.0f;
+    // Write the frame as a PNG after `after` seconds of game time, then exit.
+    std::string screenshot;
+    double after = 3.0;
+    // Print where the camera shows the lot's centre and each car, and what is
+    // drawn there, as a JSON line: when the screenshot is taken, or once after
+    // `after` seconds of game time.
+    bool probe = false;
+    // Stop after this many seconds of real time (0: when the window closes).
+    double exitAfter = 0;
+    // At exit, print the harness's state line and the frame-time figures.
+    bool stateAtExit = false;
+    bool frameFigures = false;
+};
+
+// Adds --window, --fullscreen, --no-vsync, --volume, --screenshot, --after,
+// --probe, --exit-after, --state-at-exit and --frame-figures to `play`.
+void AddDesktopOptions(CLI::App* play, DesktopOptions& options);
+
+// Exit status: 0; 2 for a bad option, a data file that does not load or a
+// screenshot that cannot be written; 1 when a display is there but no window
+// opens on it.
+int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& game);
+
+}  // namespace velmora::desktop

@@ -1,0 +1,63 @@
+#include "platform/desktop/sdl_audio.h"
+
+#include <memory>
+
+#include "platform/core/log.h"
+
+namespace velmora::desktop {
+
+SdlAudio::SdlAudio(float masterVolume) {
+    mixer_.SetMasterVolume(masterVolume);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("no sound: ") + SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec want{}, have{};
+    want.freq = kSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 1;
+    want.samples = 512;  // about 12 ms: a swipe's sound follows the finger
+    want.callback = &SdlAudio::Callback;
+    want.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) {
+        Log::Warning(std::string("no sound device: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    sampleRate_ = have.freq;
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlAudio::~SdlAudio() {
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlAudio::Callback(void* self, Uint8* stream, int length) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    audio->mixer_.Mix(reinterpret_cast<float*>(stream), static_cast<size_t>(length) / sizeof(float));
+}
+
+void SdlAudio::OnPlaySound(const SoundRequest& request) {
+    ++soundsPlayed_;
+    if (device_ == 0)
+        return;
+    auto recipe = static_cast<size_t>(RecipeFor(request.name));
+    if (!sounds_[recipe])
+        sounds_[recipe] = std::make_shared<const std::vector<float>>(
+            Synthesize(static_cast<SoundRecipe>(recipe), sampleRate_));
+    // The callback runs on the device's thread; the lock keeps it out of the mixer meanwhile.
+    SDL_LockAudioDevice(device_);
+    mixer_.Play(sounds_[recipe], request.pitch, request.gain);
+    SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudio::OnVibrate(const VibrationRequest& request) {
+    if (onVibrate)
+        onVibrate(request);
+}
+
+}  // namespace velmora::desktop
