@@ -4,6 +4,9 @@
 
 #include "app/harness/headless_options.h"
 #include "app/harness/headless_run.h"
+#ifdef VELMORA_HAS_DESKTOP
+#include "platform/desktop/desktop_app.h"
+#endif
 
 #include <iostream>
 
@@ -16,6 +19,10 @@ int Run(int argc, char** argv) {
     CLI::App* play = app.add_subcommand("play", "Play the game (a window, or headless with --headless)");
     harness::HeadlessOptions playOptions;
     harness::AddPlayOptions(play, playOptions);
+#ifdef VELMORA_HAS_DESKTOP
+    desktop::DesktopOptions desktopOptions;
+    desktop::AddDesktopOptions(play, desktopOptions);
+#endif
 
     CLI::App* levels = app.add_subcommand("levels", "Level designer's tools: check, solve, generate");
     levels->require_subcommand(1);
@@ -35,6 +42,10 @@ int Run(int argc, char** argv) {
     }
     if (play->parsed() && playOptions.headless)
         return harness::RunHeadless(playOptions);
+#ifdef VELMORA_HAS_DESKTOP
+    if (play->parsed())
+        return desktop::RunDesktop(desktopOptions, playOptions);
+#endif
     std::cerr << "velmora: not built yet\n";
     return 2;
 }
