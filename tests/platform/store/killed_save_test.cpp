@@ -64,13 +64,18 @@ TEST(KilledSaveTest, AlwaysLeavesTheOldOrTheNewValuesWhole) {
             SaveForever(dir.path(), ack[1]);
         }
         ::close(ack[1]);
+        // Wait for the child's first finished save, so that a slow start (a
+        // sanitizer build, a busy machine) cannot eat the whole round; then kill
+        // it at a random moment of the saves that follow.
+        int acked = previous, v = 0;
+        if (::read(ack[0], &v, sizeof v) == sizeof v)
+            acked = std::max(acked, v);
         ::usleep(static_cast<useconds_t>(killAfterMicros(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped on its own, status " << status;
 
-        int acked = previous, v = 0;
         while (::read(ack[0], &v, sizeof v) == sizeof v)
             acked = std::max(acked, v);
         ::close(ack[0]);
