@@ -223,7 +223,9 @@ MovableController::State MovableController::CreateState() const {
 
 void MovableController::TryMove(const Vec2& delta) {
     GameUIController::isLevelFail = false;
-    if (isCollisionMovement)
+    // A car on its exit route is out of the player's hands; a fresh move would
+    // drop its speed to 0, and a turn that starts at speed 0 never ends.
+    if (isCollisionMovement || isFinishing_)
         return;
     Log::Info("moveing");
 

@@ -119,6 +119,22 @@ TEST_F(MovableTest, MoveDuringBounceIsRefusedButClearsTheFailFlag) {
     EXPECT_TRUE(Sounds().empty());  // no vibration either
 }
 
+TEST_F(MovableTest, CarOnItsExitRouteTakesNoMoreMoves) {
+    MovableController& car = AddCar("car", {0, 1}, 0);
+    car.TryMove({0, -80});
+    car.OnTriggerEnter(*topRoad->gameObject().GetComponent<Collider>());
+    Advance(0.6);
+    ASSERT_TRUE(UITouchHandler::Enabled);
+    const float speed = car.speed;
+    ASSERT_GT(speed, 0.0f);
+    car.TryMove({0, 80});
+    EXPECT_EQ(car.speed, speed);
+    EXPECT_EQ(car.movementDirection, Vec3(0, 0, 1));
+    EXPECT_FALSE(car.isMovingBackwards);
+    EXPECT_TRUE(UITouchHandler::Enabled);
+    EXPECT_EQ(CountLogged("moveing"), 1);
+}
+
 TEST_F(MovableTest, ShineRisesAndFallsAndEndsAtZero) {
     MovableController& car = AddCar("car", {0, 6}, 0);
     car.TryMove({0, -80});
