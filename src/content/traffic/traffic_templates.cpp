@@ -335,6 +335,9 @@ void BuildCoin(GameObject& root) {
     Mesh(disc, MeshKind::Cylinder, Color{1.0f, 0.8f, 0.1f, 1});
 }
 
+// The ring road's way points, with the furniture along the road hung on them so
+// that it follows the grid as the points do: the gate across the road out of the
+// lot, a traffic light and the signs outside the ring.
 void BuildPath(GameObject& root) {
     auto& path = root.AddComponent<PathTransforms>();
     Transform** points[] = {&path.EndPointBottom1, &path.EndPointRight1, &path.EndPointRight2,
@@ -343,6 +346,17 @@ void BuildPath(GameObject& root) {
                            "EndPointTop1",    "EndPointTop2",   "EndPointTop3"};
     for (size_t i = 0; i < std::size(points); ++i)
         *points[i] = &Child(root, names[i]).transform();
+
+    auto hang = [&root](const char* templateName, Transform* point, const Vec3& offset) {
+        GameObject* piece = root.runtime().Instantiate(*FindTemplate(templateName), point);
+        piece->transform().SetLocalPosition(offset);
+    };
+    // EndPointTop3 is the exit, 12 past the top edge on the outer left lane (x -4.5).
+    hang("traffic.gate", path.EndPointTop3, Vec3(1.0f, 0, -4.0f));
+    hang("traffic.light", path.EndPointTop3, Vec3(-2.5f, 0, -8.0f));
+    hang("traffic.buildingsign", path.EndPointTop3, Vec3(-3.0f, 0, -11.0f));
+    // EndPointTop1 is on the right's outer lane, 2 below the bottom edge.
+    hang("traffic.arrowsign", path.EndPointTop1, Vec3(2.0f, 0, 0));
 }
 
 }  // namespace
