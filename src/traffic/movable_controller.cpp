@@ -25,7 +25,6 @@
 #include "platform/tween/tween.h"
 #include "presentation/game_ui_controller.h"
 #include "presentation/ui_controller.h"
-#include "presentation/ui_controller.h"
 #include "traffic/obstacle_controller.h"
 #include "traffic/path_transforms.h"
 #include "traffic/traffic_audio.h"
