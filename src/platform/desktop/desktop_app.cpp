@@ -162,7 +162,8 @@ void PressBack() {
 void AddDesktopOptions(CLI::App* play, DesktopOptions& options) {
     play->add_option("--window", options.window, "Window size in window units, WxH")->capture_default_str();
     play->add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
-    play->add_flag("--no-vsync", options.noVsync, "Do not wait for the display between frames");
+    play->add_flag("--no-vsync", options.noVsync,
+                   "Neither wait for the display nor cap frames at 60 a second (for measuring)");
     play->add_option("--volume", options.volume, "Master volume, 0 to 1")
         ->check(CLI::Range(0.0f, 1.0f))
         ->capture_default_str();
@@ -246,6 +247,7 @@ int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& ga
     loopOptions.screenshotAfter = options.after;
     loopOptions.exitAfter = options.exitAfter;
     loopOptions.development = game.development;
+    loopOptions.frameCap = options.noVsync ? 0 : 60;
     DesktopHooks hooks;
     hooks.back = PressBack;
     hooks.firstLevel = [] { GameController::FirstLevelDev(); };

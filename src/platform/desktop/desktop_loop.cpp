@@ -152,6 +152,14 @@ int DesktopLoop::Run() {
         if (hooks_.onFrame)
             hooks_.onFrame(gameTime);
         window_.Swap();
+        // Where vsync does not hold the frame (a virtual display, a driver
+        // without it), wait out the rest of a 60 Hz frame instead of spinning.
+        if (options_.frameCap > 0) {
+            double spent = std::chrono::duration<double>(Clock::now() - now).count();
+            double frame = 1.0 / options_.frameCap;
+            if (spent < frame - 0.001)
+                SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+        }
         // A minimised window has no vsync to wait on; do not spin.
         if (SDL_GetWindowFlags(window_.sdl()) & SDL_WINDOW_MINIMIZED)
             SDL_Delay(20);

@@ -31,6 +31,8 @@ struct LoopOptions {
     // Stop after this many seconds of real time; 0: run until the window closes.
     double exitAfter = 0;
     bool development = false;
+    // Frames a second at most (0: no cap, for measuring).
+    double frameCap = 60;
 };
 
 // What the keys and the moments of the loop do in the game; empty ones do nothing.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gl_fixture.h"
+#include "platform/desktop/scene_pick.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -55,6 +56,26 @@ TEST_F(RenderTest, ShapesLandWhereTheCameraProjectsThemAndNothingIsMirrored) {
     EXPECT_GT(TopOf(right).x, TopOf(centre).x + 20);
     EXPECT_GT(TopOf(top).y, TopOf(centre).y + 20);
     EXPECT_NEAR(0.1f, Pixel(2, 2).r, 0.01f);  // the camera's background
+}
+
+TEST_F(RenderTest, AShapeFillsItsRenderersBoundsAndPicksFindTheNearest) {
+    // Sized by its bounds, not its scale: a 2 x 1 x 1 box standing right of its object.
+    MeshRenderer& sized = Add("sized", MeshKind::Box, {0, 0, 0}, {1, 1, 1}, kRed);
+    sized.localBounds = Bounds{{2, 0, 0}, {1, 0.5f, 0.5f}};
+    MeshRenderer& front = Add("front", MeshKind::Box, {-2, 0, -1}, {1, 1, 1}, kGreen);
+    Add("behind", MeshKind::Box, {-2, 0, 0}, {1, 3, 1}, kBlue);
+    Frames(1);
+    Draw();
+    Vec3 onSized = camera->WorldToScreenPoint(Vec3(2.8f, 0.5f, 0));
+    EXPECT_TRUE(Reddish(Pixel(onSized)));
+    EXPECT_NEAR(0.1f, Pixel(camera->WorldToScreenPoint(Vec3(0, 0.5f, 0))).r, 0.01f);
+    std::optional<PickHit> hit = PickMesh(*camera, Vec2(onSized));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&sized, hit->renderer);
+    hit = PickMesh(*camera, Vec2(camera->WorldToScreenPoint(Vec3(-2, 0.5f, -1))));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&front, hit->renderer);
+    EXPECT_FALSE(PickMesh(*camera, Vec2(2, 2)));
 }
 
 TEST_F(RenderTest, EveryShapeKindDraws) {
