@@ -238,6 +238,9 @@ void EnvironmentController::ShowWinPanel(const Level& level, int amountOfCoins) 
     coinsGatherTrigger->transform().SetPosition(gatherPoint);
     // The coin rain: one coin of the pool, dropped over the gather point.
     if (Pool* coins = PoolManager::Instance().GetPool(kCoinsPool)) {
+        // The coin of the last win still lies where it landed: taken back first, so
+        // that this one falls onto the floor and not onto it.
+        coins->ReturnAll();
         if (GameObject* coin = coins->Spawn())
             coin->transform().SetPosition(gatherPoint + Vec3(0, kCoinDropHeight, 0));
     }
