@@ -221,7 +221,7 @@ class Search {
   public:
     Search(const Board& board, const SolveOptions& options)
         : board_(board),
-          options_(options),
+          maxStates_(std::min<std::size_t>(options.maxStates, 0xFFFFFFF0u)),
           carCount_(board.cars.size()),
           states_(carCount_),
           carLeft_(carCount_, false),
@@ -370,7 +370,8 @@ class Search {
     }
 
     const Board& board_;
-    const SolveOptions& options_;
+    // State indices are 32-bit: a larger cap could never be reached in memory anyway.
+    const std::size_t maxStates_;
     std::size_t carCount_;
     StateSet states_;
     std::vector<Node> nodes_;
