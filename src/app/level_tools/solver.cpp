@@ -269,7 +269,7 @@ class Search {
                         slide.leaves
                             ? kGone
                             : static_cast<std::uint8_t>(next[car] + (larger ? slide.cells : -slide.cells));
-                    if (states_.size() >= options_.maxStates)
+                    if (states_.size() >= maxStates_)
                         return Capped();
                     std::uint32_t index = states_.Insert(next.data(), added);
                     const Node& from = nodes_[current];
