@@ -4,11 +4,10 @@
 
 #include "app/harness/headless_options.h"
 #include "app/harness/headless_run.h"
+#include "app/level_tools/levels_command.h"
 #ifdef VELMORA_HAS_DESKTOP
 #include "platform/desktop/desktop_app.h"
 #endif
-
-#include <iostream>
 
 namespace velmora::app {
 
@@ -24,11 +23,8 @@ int Run(int argc, char** argv) {
     desktop::AddDesktopOptions(play, desktopOptions);
 #endif
 
-    CLI::App* levels = app.add_subcommand("levels", "Level designer's tools: check, solve, generate");
-    levels->require_subcommand(1);
-    levels->add_subcommand("check", "Check level files for faults");
-    levels->add_subcommand("solve", "Find the least number of swipes that clears each level");
-    levels->add_subcommand("generate", "Generate a level pack");
+    int levelsExitCode = 0;
+    AddLevelsCommand(app, levelsExitCode);
 
     try {
         app.parse(argc, argv);
@@ -40,14 +36,16 @@ int Run(int argc, char** argv) {
         app.exit(e);
         return 2;
     }
-    if (play->parsed() && playOptions.headless)
+    if (!play->parsed())
+        return levelsExitCode;
+    if (playOptions.headless)
         return harness::RunHeadless(playOptions);
 #ifdef VELMORA_HAS_DESKTOP
-    if (play->parsed())
-        return desktop::RunDesktop(desktopOptions, playOptions);
+    return desktop::RunDesktop(desktopOptions, playOptions);
+#else
+    // A build without the window plays the headless demo.
+    return harness::RunHeadless(playOptions);
 #endif
-    std::cerr << "velmora: not built yet\n";
-    return 2;
 }
 
 }  // namespace velmora::app
