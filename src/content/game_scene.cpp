@@ -1,5 +1,7 @@
 #include "content/game_scene.h"
 
+#include "content/traffic/traffic_templates.h"
+
 #include "content/game_assets.h"
 #include "content/template_catalog.h"
 #include "content/ui/game_ui.h"
@@ -57,6 +59,9 @@ void BuildGame(Runtime& runtime, const GameAssets& assets) {
     // Cars never touch the world-space buttons of the panels.
     runtime.Get<PhysicsWorld>().SetLayerCollision(UITouchHandler::kCarsLayer,
                                                   UITouchHandler::kWorldSpaceButtonLayer, false);
+    // Nor the win coins, which lie where they landed until the next win, nor the
+    // spot they gather at, which a car would take for a road.
+    runtime.Get<PhysicsWorld>().SetLayerCollision(UITouchHandler::kCarsLayer, kCoinsLayer, false);
     // The camera and the screen first: the game controller frames its first
     // level and writes its number into the HUD when it starts.
     BuildGameUi(runtime, assets.levels);

@@ -1,5 +1,7 @@
 #include "content/environment/environment_templates.h"
 
+#include "content/traffic/traffic_templates.h"
+
 #include <string>
 #include <vector>
 
@@ -260,6 +262,7 @@ void BuildEnvironment(GameObject& root, const Palette& palette) {
     winCanvas.SetActive(false);
 
     GameObject& gatherTrigger = b.Child("CoinsGatherTrigger");
+    gatherTrigger.SetLayer(kCoinsLayer);
     auto& gatherBox = gatherTrigger.AddComponent<BoxCollider>();
     gatherBox.SetIsTrigger(true);
     env.coinsGatherTrigger = &gatherBox;

@@ -326,6 +326,7 @@ void BuildGate(GameObject& root) {
 }
 
 void BuildCoin(GameObject& root) {
+    root.SetLayer(kCoinsLayer);
     auto& body = root.AddComponent<Rigidbody>();
     body.SetMass(0.2f);
     auto& box = root.AddComponent<BoxCollider>();

@@ -26,6 +26,8 @@ namespace velmora::content {
 inline constexpr int kCarsLayer = 8;
 inline constexpr int kObstaclesLayer = 9;
 inline constexpr int kTappableLayer = 13;
+// The win coins and the spot they gather at: out of the cars' way.
+inline constexpr int kCoinsLayer = 12;
 inline constexpr const char kCarsTag[] = "cars";
 
 // Colliders are this much shorter than their footprint on every side, so that
