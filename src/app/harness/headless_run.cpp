@@ -1,5 +1,7 @@
 #include "app/harness/headless_run.h"
 
+#include "platform/physics/box_collider.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -144,7 +146,7 @@ class ScriptRunner {
         Camera* camera = Camera::main();
         if (!camera)
             throw ScriptError(file_, c.line, "no main camera to aim the swipe with");
-        const Vec3 screen = camera->WorldToScreenPoint(LevelObjectsSpawner::GetCar(c.car).Position());
+        const Vec3 screen = camera->WorldToScreenPoint(AimPoint(LevelObjectsSpawner::GetCar(c.car)));
         const Vec2 start(screen.x, screen.y);
         EventSystem& events = runtime_.Get<EventSystem>();
         events.PointerDown(start);
@@ -155,6 +157,16 @@ class ScriptRunner {
         }
         events.PointerUp(start + c.direction * kSwipeDistance);
         Frame();
+    }
+
+    // The middle of the car's roof, where a player's finger lands. The middle of
+    // its footprint on the ground can lie behind the car in front of it, seen
+    // from a camera that looks down at a slant.
+    static Vec3 AimPoint(MovableController& car) {
+        Vec3 aim = car.Position();
+        if (auto* box = car.gameObject().GetComponent<BoxCollider>())
+            aim.y = box->bounds().max.y - 0.01f;
+        return aim;
     }
 
     Runtime& runtime_;
