@@ -1,5 +1,8 @@
 #include "app/level_tools/solution_script.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace velmora::level_tools {
 
 std::string SolutionScript(int level, const SolveResult& result) {
@@ -14,11 +17,19 @@ std::string SolutionScript(int level, const SolveResult& result) {
                          std::to_string(result.statesExplored) + " states explored\n";
     script += "# play: velmora play --headless --level " + std::to_string(level) +
               " --script FILE\n"
-              "# swipe I DIR: I is the car's index in the level's movableObjects, the order\n"
-              "# of the spawned-car list; cars that already left still count, so an index\n"
-              "# never shifts.\n";
+              "# swipe I DIR: I is the car's index in the board's car list, which starts in\n"
+              "# the order of the level's movableObjects; a car that has driven away leaves\n"
+              "# the list, so the cars after it move up by one.\n";
+    // The level pops in behind its start panel first; touch opens about 1.5 s in.
+    script += std::string("wait ") + kWaitForLevelStart + "\n";
+    std::vector<int> gone;  // level indices of the cars that have left, by then off the board list
     for (const Swipe& swipe : result.swipes) {
-        script += "swipe " + std::to_string(swipe.car) + " " +
+        const int boardIndex =
+            swipe.car -
+            static_cast<int>(std::count_if(gone.begin(), gone.end(), [&](int g) { return g < swipe.car; }));
+        if (swipe.leaves)
+            gone.push_back(swipe.car);
+        script += "swipe " + std::to_string(boardIndex) + " " +
                   std::string(ScreenDirectionName(swipe.direction)) + "\n";
         script += std::string("wait ") + (swipe.leaves ? kWaitAfterLeaving : kWaitAfterRepositioning) + "\n";
     }

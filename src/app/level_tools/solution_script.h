@@ -10,7 +10,8 @@ namespace velmora::level_tools {
 
 // A car that leaves drives the road round the lot before it is gone; one that
 // only repositions settles after a short bounce. Both exceed the 0.5 s touch lock.
-inline constexpr const char* kWaitAfterLeaving = "3.0";
+inline constexpr const char* kWaitForLevelStart = "2.0";
+inline constexpr const char* kWaitAfterLeaving = "6.0";
 inline constexpr const char* kWaitAfterRepositioning = "1.0";
 
 // The script for `level`, headed by comments with the swipe count; for a level that

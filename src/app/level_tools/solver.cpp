@@ -339,7 +339,8 @@ class Search {
             swipes.push_back(Swipe{nodes_[at].car, nodes_[at].direction});
         std::reverse(swipes.begin(), swipes.end());
         CarPositions positions(carCount_);
-        std::memcpy(positions.data(), states_.At(last), carCount_);
+        if (carCount_ > 0)  // an empty board has no state bytes to copy
+            std::memcpy(positions.data(), states_.At(last), carCount_);
         Occupancy occupancy(board_, positions);
         for (const Swipe& swipe : LeaveWhilePossible(board_, positions, occupancy))
             swipes.push_back(swipe);

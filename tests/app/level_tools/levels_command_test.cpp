@@ -1,4 +1,5 @@
 #include "app/level_tools/levels_command.h"
+#include "app/level_tools/solution_script.h"
 
 #include <CLI/CLI.hpp>
 
@@ -73,12 +74,30 @@ TEST_F(LevelsCommandTest, SolvePrintsAScriptToPlayBack) {
     ASSERT_EQ(Run({"levels", "solve", file_, "--level", "0"}), 0) << err_.str();
     const std::string script = out_.str();
     EXPECT_NE(script.find("# level 0: 3 swipes"), std::string::npos) << script;
-    EXPECT_NE(script.find("cars that already left still count"), std::string::npos);
-    // Car 1 lies across car 0's way up and leaves first; car 0 then goes either way.
-    EXPECT_NE(script.find("swipe 1 "), std::string::npos);
+    // The level pops in first; then car 1, which lies across car 0's way up,
+    // leaves first; car 0 keeps its place in the board's list.
+    EXPECT_EQ(script.find("wait 2.0\nswipe 1 "), script.find("wait 2.0\n"));
     EXPECT_LT(script.find("swipe 1 "), script.find("swipe 0 "));
-    EXPECT_NE(script.find("wait 3.0\n"), std::string::npos);
+    EXPECT_NE(script.find("wait 6.0\n"), std::string::npos);
     EXPECT_EQ(script.substr(script.size() - 6), "state\n");
+}
+
+TEST(SolutionScriptTest, IndicesFollowTheBoardListAsCarsLeave) {
+    using level_tools::Swipe;
+    level_tools::SolveResult result;
+    result.outcome = level_tools::SolveOutcome::kSolved;
+    // Car 0 leaves, car 2 only moves, then cars 2 and 1 leave: the board list
+    // loses car 0 first, so car 2 is the second car of the list, then the first.
+    result.swipes = {Swipe{0, level_tools::ScreenDirection::kUp, true, 2},
+                     Swipe{2, level_tools::ScreenDirection::kLeft, false, 1},
+                     Swipe{2, level_tools::ScreenDirection::kRight, true, 3},
+                     Swipe{1, level_tools::ScreenDirection::kDown, true, 2}};
+    const std::string script = level_tools::SolutionScript(0, result);
+    const std::string swipes = script.substr(script.find("\nswipe") + 1);
+    EXPECT_EQ(
+        swipes,
+        "swipe 0 up\nwait 6.0\nswipe 1 left\nwait 1.0\nswipe 1 right\nwait 6.0\nswipe 0 down\nwait 6.0\n"
+        "state\n");
 }
 
 TEST_F(LevelsCommandTest, ExitStatusTellsWhatHappened) {
