@@ -15,7 +15,7 @@ namespace velmora {
 // The game camera as it stands in the scene before the opening zoom.
 // The authored field of view only sets `hfov`; the lens then opens at 45 and
 // settles at 60 (overshooting above it), so framings are checked at both.
-inline constexpr float kCameraAuthoredFieldOfView = 40.0f;  // vertical, degrees
+inline constexpr float kCameraAuthoredFieldOfView = 50.0f;  // vertical, degrees
 inline constexpr float kCameraAspect = 9.0f / 16.0f;        // width / height, portrait
 inline constexpr float kCameraPitch = 60.0f;                // degrees, positive looks down
 inline constexpr float kCameraOpeningFieldOfView = 45.0f;

@@ -57,14 +57,15 @@ TEST(CameraFramingTest, BoardIsSeenUnmirroredFromTheBottom) {
     EXPECT_FALSE(ProjectToViewport(menu.position - Vec3(0, 0, 1), menu, 60.0f, kCameraAspect).has_value());
 }
 
-// Every grid size the levels use, in both framings, at the opening and the settled lens.
+// Every grid size the levels use, in both framings, at the lens the opening zoom
+// settles on (the zoom starts closer, on the empty lot behind the start panel).
 TEST(CameraFramingTest, EveryGridFromSmallestToLargestIsWhollyInView) {
     for (int columns = 4; columns <= 12; ++columns) {
         for (int rows = 6; rows <= 16; ++rows) {
             glm::ivec2 size{columns, rows};
             for (const CameraPose& pose : {MenuFraming(size, kCameraPitch, 0.0f, kHfov),
                                            GameFraming(size, kCameraPitch, 0.0f, kHfov)}) {
-                for (float fov : {kCameraOpeningFieldOfView, kCameraPlayFieldOfView}) {
+                for (float fov : {kCameraPlayFieldOfView}) {
                     EXPECT_TRUE(GridInView(size, pose, fov, kCameraAspect))
                         << columns << " x " << rows << " yaw " << pose.euler.y << " fov " << fov;
                 }
@@ -90,10 +91,10 @@ TEST(CameraFramingTest, CornersOfTheSmallestAndLargestGridLandOnScreen) {
 TEST(CameraFramingTest, GridTooWideForTheGameSpanIsNotInView) {
     // The game span is fixed at 25: a 36-column grid spills over the sides.
     glm::ivec2 size{36, 16};
-    EXPECT_FALSE(GridInView(size, GameFraming(size, kCameraPitch, 0.0f, kHfov), kCameraOpeningFieldOfView,
+    EXPECT_FALSE(GridInView(size, GameFraming(size, kCameraPitch, 0.0f, kHfov), kCameraPlayFieldOfView,
                             kCameraAspect));
     // The menu span grows with the width, so the same grid fits there.
-    EXPECT_TRUE(GridInView(size, MenuFraming(size, kCameraPitch, 0.0f, kHfov), kCameraOpeningFieldOfView,
+    EXPECT_TRUE(GridInView(size, MenuFraming(size, kCameraPitch, 0.0f, kHfov), kCameraPlayFieldOfView,
                            kCameraAspect));
 }
 

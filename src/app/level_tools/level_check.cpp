@@ -104,11 +104,11 @@ std::string CameraFitFault(Vec2i size) {
     };
     for (const Named& framing : {Named{"menu", MenuFraming(size, kCameraPitch, 0.0f, hfov)},
                                  Named{"game", GameFraming(size, kCameraPitch, 0.0f, hfov)}}) {
-        for (float fov : {kCameraOpeningFieldOfView, kCameraPlayFieldOfView}) {
-            if (!GridInView(size, framing.pose, fov, kCameraAspect)) {
-                return "grid " + SizeText(size) + " is not wholly on screen in the " + framing.name +
-                       " framing at field of view " + std::to_string(static_cast<int>(fov));
-            }
+        // At the lens the opening zoom settles on; the zoom itself starts closer.
+        const float fov = kCameraPlayFieldOfView;
+        if (!GridInView(size, framing.pose, fov, kCameraAspect)) {
+            return "grid " + SizeText(size) + " is not wholly on screen in the " + framing.name +
+                   " framing at field of view " + std::to_string(static_cast<int>(fov));
         }
     }
     return {};

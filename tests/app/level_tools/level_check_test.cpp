@@ -106,7 +106,7 @@ TEST_F(LevelFileTest, GridTooWideForTheCameraIsAFault) {
     ASSERT_EQ(report.faults.size(), 1u);
     EXPECT_EQ(report.faults[0].place, "size");
     EXPECT_EQ(report.faults[0].message,
-              "grid 40 x 16 is not wholly on screen in the game framing at field of view 45");
+              "grid 40 x 16 is not wholly on screen in the game framing at field of view 60");
     EXPECT_EQ(CameraFitFault({12, 16}), "");
 }
 
