@@ -27,6 +27,7 @@
 #include "platform/desktop/desktop_loop.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/frame_renderer.h"
+#include "platform/desktop/gl.h"
 #include "platform/desktop/scene_pick.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/device/device_info.h"
@@ -79,6 +80,11 @@ std::optional<std::filesystem::path> DataDirectory(const harness::HeadlessOption
         return std::filesystem::path(home) / ".local/share/velmora";
     return std::nullopt;
 }
+
+// No window opens (as opposed to a bad option or data file).
+struct WindowError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // The process's peak resident memory in megabytes (VmHWM), or -1.
 double PeakMemoryMB() {
@@ -179,29 +185,42 @@ void AddDesktopOptions(CLI::App* play, DesktopOptions& options) {
     play->add_flag("--frame-figures", options.frameFigures, "Print frame times and peak memory at exit");
 }
 
-int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& game) {
+// Everything the game needs, in the order it must be built (and the reverse of
+// the order it goes): the session outlives the runtime, the window the renderer.
+struct DesktopGame::Parts {
+    std::unique_ptr<content::GameAssets> assets;
+    std::unique_ptr<DesktopWindow> window;
+    std::unique_ptr<content::GameSession> session;
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<FrameRenderer> renderer;
+    std::unique_ptr<SdlAudio> audio;
+    std::unique_ptr<DesktopLoop> loop;
+
+    ~Parts() {
+        AudioFacility::SetInstance(nullptr);
+        loop.reset();
+        audio.reset();
+        runtime.reset();
+        renderer.reset();
+        session.reset();
+        window.reset();
+    }
+};
+
+DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessOptions& game)
+    : parts_(std::make_unique<Parts>()) {
+    Parts& p = *parts_;
     const std::optional<std::pair<int, int>> size = ParseSize(options.window);
-    if (!size) {
-        std::cerr << "velmora: --window takes WxH, e.g. 540x960, not '" << options.window << "'\n";
-        return 2;
-    }
+    if (!size)
+        throw std::runtime_error("--window takes WxH, e.g. 540x960, not '" + options.window + "'");
     const std::optional<std::filesystem::path> dataDir = DataDirectory(game);
-    if (!dataDir) {
-        std::cerr << "velmora: no data directory: set --data-dir, XDG_DATA_HOME or HOME\n";
-        return 2;
-    }
+    if (!dataDir)
+        throw std::runtime_error("no data directory: set --data-dir, XDG_DATA_HOME or HOME");
     const std::string assetsDir = game.assetsDir.empty() ? VELMORA_ASSETS_DIR : game.assetsDir;
     content::AssetFiles files = content::AssetFiles::InDirectory(assetsDir);
     if (!game.levels.empty())
         files.levels = game.levels;
-    std::unique_ptr<content::GameAssets> assets;
-    try {
-        assets = content::LoadGameAssets(files);
-    } catch (const LoadError& e) {
-        for (const LoadFault& fault : e.faults())
-            std::cerr << "velmora: " << fault.ToString() << '\n';
-        return 2;
-    }
+    p.assets = content::LoadGameAssets(files);
 
     WindowOptions windowOptions;
     windowOptions.width = size->first;
@@ -209,38 +228,27 @@ int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& ga
     windowOptions.fullscreen = options.fullscreen;
     windowOptions.vsync = !options.noVsync;
     std::string error;
-    std::unique_ptr<DesktopWindow> window = DesktopWindow::Open(windowOptions, &error);
-    if (!window) {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-            std::cerr << "velmora: no display to open a window on (" << error
-                      << "); playing a short headless demo instead\n";
-            harness::HeadlessOptions demo = game;
-            demo.headless = true;
-            return harness::RunHeadless(demo);
-        }
-        std::cerr << "velmora: " << error << '\n';
-        return 1;
-    }
+    p.window = DesktopWindow::Open(windowOptions, &error);
+    if (!p.window)
+        throw WindowError(error);
 
-    content::GameSession session(*dataDir, *assets);
-    if (session.isFreshInstall() && game.level) {
-        session.settings().SetInt(PrefsSettings::Key::CurrentLevelID, *game.level);
-        session.settings().SetInt(PrefsSettings::Key::ActualLevelID, *game.level);
+    p.session = std::make_unique<content::GameSession>(*dataDir, *p.assets);
+    if (p.session->isFreshInstall() && game.level) {
+        p.session->settings().SetInt(PrefsSettings::Key::CurrentLevelID, *game.level);
+        p.session->settings().SetInt(PrefsSettings::Key::ActualLevelID, *game.level);
     }
-    Runtime runtime;
+    p.runtime = std::make_unique<Runtime>();
     DeviceInfo::SetDevelopmentBuild(game.development);
     if (game.seed)
         Random::Seed(*game.seed);
     else
         Random::SeedFromEntropy();
-    runtime.Get<PreferenceAutosave>();
+    p.runtime->Get<PreferenceAutosave>();
 
-    FrameRenderer renderer(std::filesystem::path(assetsDir) / "fonts" / "DejaVuSans.ttf");
-    SdlAudio audio(options.volume);
-    AudioFacility::SetInstance(&audio);
-    struct Uninstall {
-        ~Uninstall() { AudioFacility::SetInstance(nullptr); }
-    } uninstall;
+    p.renderer =
+        std::make_unique<FrameRenderer>(std::filesystem::path(assetsDir) / "fonts" / "DejaVuSans.ttf");
+    p.audio = std::make_unique<SdlAudio>(options.volume);
+    AudioFacility::SetInstance(p.audio.get());
 
     LoopOptions loopOptions;
     loopOptions.screenshot = options.screenshot;
@@ -254,7 +262,7 @@ int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& ga
     hooks.previousLevel = [] { GameController::PrevLevelDev(); };
     hooks.skipLevel = [] { GameController::SkipLevel(); };
     hooks.replayLevel = [] { GameController::ReplayLevel(); };
-    DesktopWindow* shown = window.get();
+    DesktopWindow* shown = p.window.get();
     if (options.probe && !options.screenshot.empty()) {
         hooks.onScreenshot = [shown] { std::cout << ProjectionLine(*shown).dump() << std::endl; };
     } else if (options.probe) {
@@ -265,11 +273,63 @@ int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& ga
             }
         };
     }
-    DesktopLoop loop(runtime, *window, renderer, loopOptions, hooks);
-    audio.onVibrate = [&loop](const VibrationRequest& request) { loop.Shake(request.isShort); };
+    // The screen is the window's drawable before the first scene frames its camera.
+    p.loop = std::make_unique<DesktopLoop>(*p.runtime, *p.window, *p.renderer, loopOptions, hooks);
+    DesktopLoop* loop = p.loop.get();
+    p.audio->onVibrate = [loop](const VibrationRequest& request) { loop->Shake(request.isShort); };
 
-    content::RegisterGameScenes(runtime, *assets);
-    runtime.LoadSceneNow(content::kSplashScene);
+    content::RegisterGameScenes(*p.runtime, *p.assets);
+    p.runtime->LoadSceneNow(content::kSplashScene);
+}
+
+DesktopGame::~DesktopGame() = default;
+
+Runtime& DesktopGame::runtime() {
+    return *parts_->runtime;
+}
+DesktopWindow& DesktopGame::window() {
+    return *parts_->window;
+}
+FrameRenderer& DesktopGame::renderer() {
+    return *parts_->renderer;
+}
+DesktopLoop& DesktopGame::loop() {
+    return *parts_->loop;
+}
+
+void DesktopGame::Step(float seconds) {
+    Parts& p = *parts_;
+    p.runtime->Frame(seconds);
+    int w = 1, h = 1;
+    p.window->DrawableSize(w, h);
+    p.renderer->Draw(*p.runtime, w, h);
+    glFinish();
+}
+
+int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& game) {
+    std::unique_ptr<DesktopGame> desktop;
+    try {
+        desktop = std::make_unique<DesktopGame>(options, game);
+    } catch (const LoadError& e) {
+        for (const LoadFault& fault : e.faults())
+            std::cerr << "velmora: " << fault.ToString() << '\n';
+        return 2;
+    } catch (const WindowError& e) {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+            std::cerr << "velmora: no display to open a window on (" << e.what()
+                      << "); playing a short headless demo instead\n";
+            harness::HeadlessOptions demo = game;
+            demo.headless = true;
+            return harness::RunHeadless(demo);
+        }
+        std::cerr << "velmora: " << e.what() << '\n';
+        return 1;
+    } catch (const std::runtime_error& e) {
+        std::cerr << "velmora: " << e.what() << '\n';
+        return 2;
+    }
+
+    DesktopLoop& loop = desktop->loop();
     const int status = loop.Run();
     if (status != 0)
         std::cerr << "velmora: " << loop.error() << '\n';
@@ -278,7 +338,7 @@ int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& ga
     if (options.frameFigures) {
         FrameFigures f = loop.Figures();
         int dw = 0, dh = 0;
-        window->DrawableSize(dw, dh);
+        desktop->window().DrawableSize(dw, dh);
         Json line;
         line["type"] = "frames";
         line["drawable"] = {dw, dh};
@@ -288,7 +348,7 @@ int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& ga
         line["p95Ms"] = f.p95Ms;
         line["maxMs"] = f.maxMs;
         line["framesPerSecond"] = f.framesPerSecond;
-        line["meshesDrawn"] = renderer.meshesDrawn();
+        line["meshesDrawn"] = desktop->renderer().meshesDrawn();
         line["peakMemoryMB"] = PeakMemoryMB();
         std::cout << line.dump() << std::endl;
     }

@@ -5,17 +5,25 @@
 // heard through the sound card. Without a display it says so and plays the
 // harness's short headless demo instead.
 
+#include <memory>
 #include <string>
 
 namespace CLI {
 class App;
 }
 
+namespace velmora {
+class Runtime;
+}
 namespace velmora::harness {
 struct HeadlessOptions;
 }
 
 namespace velmora::desktop {
+
+class DesktopLoop;
+class DesktopWindow;
+class FrameRenderer;
 
 struct DesktopOptions {
     std::string window = "540x960";
@@ -34,6 +42,32 @@ struct DesktopOptions {
     // At exit, print the harness's state line and the frame-time figures.
     bool stateAtExit = false;
     bool frameFigures = false;
+};
+
+// The game set up in its window: assets, saved progress, runtime, renderer,
+// sound and the window loop, with the first scene started. RunDesktop runs it;
+// the frame benchmark steps it.
+class DesktopGame {
+  public:
+    // Throws LoadError for a data file that does not load, and
+    // std::runtime_error for a bad option or a window that does not open.
+    DesktopGame(const DesktopOptions& options, const harness::HeadlessOptions& game);
+    ~DesktopGame();
+    DesktopGame(const DesktopGame&) = delete;
+    DesktopGame& operator=(const DesktopGame&) = delete;
+
+    Runtime& runtime();
+    DesktopWindow& window();
+    FrameRenderer& renderer();
+    DesktopLoop& loop();
+
+    // One frame of `seconds` of game time, drawn and finished on the GPU, with
+    // no window events and no swap: what a frame costs.
+    void Step(float seconds);
+
+  private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 };
 
 // Adds --window, --fullscreen, --no-vsync, --volume, --screenshot, --after,

@@ -81,6 +81,7 @@ struct SceneRenderer::Item {
     Vec4 tiling;
     float blend;
     float depth;  // along the camera's view, for sorting see-through items
+    float size;   // of the world bounds, for sorting opaque items
 };
 
 Vec3 SceneRenderer::LightDirection() {
@@ -137,7 +138,8 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const Vec2& clipOffset) {
                   tiling.has_value() || blend.has_value(),
                   tiling.value_or(Vec4(1, 1, 0, 0)),
                   blend.value_or(0.0f),
-                  (view * Vec4(mesh->bounds().center, 1.0f)).z};
+                  (view * Vec4(mesh->bounds().center, 1.0f)).z,
+                  glm::length(mesh->bounds().extents)};
         (c.a < 0.999f ? clear : opaque).push_back(item);
     }
     drawn_ = static_cast<int>(opaque.size() + clear.size());
@@ -150,6 +152,10 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const Vec2& clipOffset) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    // Small before large: the pieces on the board, then the ground they stand
+    // on, so that the ground's hidden pixels fail the depth test unshaded.
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const Item& a, const Item& b) { return a.size < b.size; });
     for (const Item& item : opaque)
         DrawItem(item);
 

@@ -73,8 +73,15 @@ void main() {
     float sky = n.y * 0.5 + 0.5;
     vec3 ambient = mix(vec3(0.30, 0.29, 0.28), vec3(0.50, 0.52, 0.56), sky);
     vec3 lit = base * (ambient + 0.60 * wrap * wrap * vec3(1.0, 0.98, 0.94));
-    vec3 halfway = normalize(uLightDirection + toEye);
-    lit += vec3(0.10) * pow(max(dot(n, halfway), 0.0), 40.0);
+    // A faint highlight, the 32nd power by squaring (cheaper than pow on a
+    // software renderer).
+    float h = max(dot(n, normalize(uLightDirection + toEye)), 0.0);
+    h *= h;
+    h *= h;
+    h *= h;
+    h *= h;
+    h *= h;
+    lit += vec3(0.10 * h);
     lit += uAlbedo.rgb;
     float grey = dot(lit, vec3(0.299, 0.587, 0.114));
     lit = mix(lit, vec3(grey), clamp(uGrayscale, 0.0, 1.0));

@@ -1,0 +1,82 @@
+// The largest level of the shipped pack in play at 540 x 960: one frame of
+// 1/60 s run and drawn, the GPU finished. Counters give the process's peak
+// memory and the renderers drawn.
+//
+//   bench_desktop [--benchmark_filter=...]   (SDL_VIDEODRIVER=offscreen without a display)
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/harness/headless_options.h"
+#include "content/game_assets.h"
+#include "level/level_database.h"
+#include "platform/core/log.h"
+#include "platform/desktop/desktop_app.h"
+#include "platform/desktop/frame_renderer.h"
+
+namespace {
+
+double PeakMemoryMB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return -1;
+}
+
+// The level with the most cells, then the most pieces.
+int LargestLevel() {
+    auto assets =
+        velmora::content::LoadGameAssets(velmora::content::AssetFiles::InDirectory(VELMORA_ASSETS_DIR));
+    const auto& levels = assets->levels.levels;
+    int best = 0;
+    auto weight = [&](int i) {
+        const auto& l = *levels[static_cast<size_t>(i)];
+        return std::make_pair(l.size.x * l.size.y, l.obstacles.size() + l.movableObjects.size());
+    };
+    for (int i = 1; i < static_cast<int>(levels.size()); ++i)
+        if (weight(i) > weight(best))
+            best = i;
+    return best;
+}
+
+void BM_LargestLevelFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    velmora::Log::SetConsole(false);
+    const int level = LargestLevel();
+    auto dataDir = std::filesystem::temp_directory_path() / ("velmora_bench_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dataDir);
+    velmora::harness::HeadlessOptions game;
+    game.level = level;
+    game.dataDir = dataDir.string();
+    game.seed = 1;
+    velmora::desktop::DesktopOptions options;
+    options.window = std::getenv("BENCH_WINDOW") ? std::getenv("BENCH_WINDOW") : "540x960";
+    options.noVsync = true;
+    options.volume = 0;
+    {
+        velmora::desktop::DesktopGame desktop(options, game);
+        // Into play: the cars have popped in and the camera has turned.
+        for (int i = 0; i < 180; ++i)
+            desktop.Step(1.0f / 60.0f);
+        for (auto _ : state)
+            desktop.Step(1.0f / 60.0f);
+        state.counters["level"] = level;
+        state.counters["meshes"] = desktop.renderer().meshesDrawn();
+        state.counters["peakMB"] = PeakMemoryMB();
+    }
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_LargestLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
