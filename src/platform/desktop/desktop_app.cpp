@@ -155,6 +155,14 @@ Json ProjectionLine(const DesktopWindow& window) {
     return line;
 }
 
+int HeadlessDemo(const harness::HeadlessOptions& game, const std::string& why) {
+    std::cerr << "velmora: no display to open a window on (" << why
+              << "); playing a short headless demo instead\n";
+    harness::HeadlessOptions demo = game;
+    demo.headless = true;
+    return harness::RunHeadless(demo);
+}
+
 void PressBack() {
     for (const char* name : kBackButtons)
         if (Button* button = FindButtonByName(name)) {
@@ -307,6 +315,14 @@ void DesktopGame::Step(float seconds) {
 }
 
 int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& game) {
+    // With no display SDL would still open an invisible window on its offscreen
+    // driver: right for a screenshot, of no use to a player.
+    const bool display =
+        std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+    if (!display && !options.screenshot.empty())
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (!display && options.screenshot.empty())
+        return HeadlessDemo(game, "DISPLAY and WAYLAND_DISPLAY are not set");
     std::unique_ptr<DesktopGame> desktop;
     try {
         desktop = std::make_unique<DesktopGame>(options, game);
@@ -315,13 +331,6 @@ int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& ga
             std::cerr << "velmora: " << fault.ToString() << '\n';
         return 2;
     } catch (const WindowError& e) {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-            std::cerr << "velmora: no display to open a window on (" << e.what()
-                      << "); playing a short headless demo instead\n";
-            harness::HeadlessOptions demo = game;
-            demo.headless = true;
-            return harness::RunHeadless(demo);
-        }
         std::cerr << "velmora: " << e.what() << '\n';
         return 1;
     } catch (const std::runtime_error& e) {

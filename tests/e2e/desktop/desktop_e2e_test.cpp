@@ -174,5 +174,21 @@ TEST_F(DesktopGame, AMouseDragSendsAFreeCarOffTheBoard) {
     EXPECT_TRUE(cars.empty() || cars[0]["position"] != start["world"]) << state->dump();
 }
 
+TEST(DesktopWithoutDisplay, SaysSoAndPlaysTheHeadlessDemoInstead) {
+    auto dir = std::filesystem::temp_directory_path() / ("velmora_nodisplay_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    GameProcess game("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(VELMORA_BINARY) +
+                     " play --levels " LEVELS_FILE " --data-dir " + (dir / "data").string() + " 2>" +
+                     (dir / "stderr.txt").string());
+    std::optional<Json> state = game.Next("state");
+    EXPECT_EQ(0, game.Wait());
+    std::ifstream in(dir / "stderr.txt");
+    std::string err{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(std::string::npos, err.find("no display to open a window on")) << err;
+    EXPECT_TRUE(state) << "the headless run prints its state";
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace velmora::e2e
