@@ -160,6 +160,7 @@ int HeadlessDemo(const harness::HeadlessOptions& game, const std::string& why) {
               << "); playing a short headless demo instead\n";
     harness::HeadlessOptions demo = game;
     demo.headless = true;
+    demo.demo = true;
     return harness::RunHeadless(demo);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <numeric>
 
 #include "platform/core/runtime.h"
@@ -54,6 +55,9 @@ void DesktopLoop::HandleKey(SDL_Keycode key) {
             return;
         case SDLK_F11:
             window_.ToggleFullscreen();
+            return;
+        case SDLK_PRINTSCREEN:
+            saveFrame_ = true;
             return;
         default:
             break;
@@ -148,6 +152,14 @@ int DesktopLoop::Run() {
             if (hooks_.onScreenshot)
                 hooks_.onScreenshot();
             return WritePng(options_.screenshot, width_, height_, pixels, &error_) ? 0 : 2;
+        }
+        if (saveFrame_) {
+            saveFrame_ = false;
+            std::string file = "velmora-" + std::to_string(runtime_.time().frameCount()) + ".png", error;
+            if (WritePng(file, width_, height_, FrameRenderer::ReadPixels(width_, height_), &error))
+                std::fprintf(stderr, "velmora: saved the frame as %s\n", file.c_str());
+            else
+                std::fprintf(stderr, "velmora: %s\n", error.c_str());
         }
         if (hooks_.onFrame)
             hooks_.onFrame(gameTime);

@@ -3,8 +3,9 @@
 // runtime's frame on real time, the frame drawn, the picture swapped in; until
 // the window closes, a time limit passes or a screenshot is taken.
 //
-// Keys: Esc `back`, F11 full screen; in development builds F1 first level, F2
-// previous level, F3 skip, F4 replay, F12 the log overlay.
+// Keys: Esc `back`, F11 full screen, Print saves the frame as
+// velmora-<frame>.png in the working directory; in development builds F1 first
+// level, F2 previous level, F3 skip, F4 replay, F12 the log overlay.
 //
 // With a screenshot asked for, frames are exactly 1/60 s of game time, so the
 // picture after S seconds is the same on a fast and a slow machine.
@@ -84,6 +85,7 @@ class DesktopLoop {
     int width_ = 1, height_ = 1;
     std::vector<double> frameMs_;
     std::string error_;
+    bool saveFrame_ = false;
 };
 
 }  // namespace velmora::desktop
