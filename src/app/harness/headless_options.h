@@ -21,6 +21,9 @@ struct HeadlessOptions {
     std::string screen = "1080x1920";
     bool development = false;
     std::string assetsDir;  // empty: the assets the program was built with
+    // The short demo of a machine with no display: level 1 played by the
+    // solver's swipes on a scratch data directory, told in plain lines.
+    bool demo = false;
 };
 
 // Adds --headless, --script, --levels, --level, --seed, --data-dir, --screen and

@@ -1,6 +1,6 @@
 #include "app/harness/headless_run.h"
 
-#include "platform/physics/box_collider.h"
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -13,15 +13,20 @@
 
 #include "app/harness/script.h"
 #include "app/harness/state_line.h"
+#include "app/level_tools/board_from_level.h"
+#include "app/level_tools/solution_script.h"
+#include "app/level_tools/solver.h"
 #include "content/game_assets.h"
 #include "content/game_scene.h"
 #include "content/game_session.h"
+#include "level/level_database_loader.h"
 #include "level/level_objects_spawner.h"
 #include "level/load_error.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/device/device_info.h"
 #include "platform/kit/random.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/store/preference_autosave.h"
@@ -174,20 +179,20 @@ class ScriptRunner {
     std::string file_;
 };
 
-int Play(const HeadlessOptions& options, std::ostream& out) {
-    const std::optional<glm::ivec2> screen = ParseScreen(options.screen);
-    if (!screen)
-        throw Usage("--screen takes WxH in pixels, e.g. 1080x1920, not '" + options.screen + "'");
-    std::vector<ScriptCommand> commands;
-    if (!options.script.empty())
-        commands = ParseScript(ReadScript(options.script), options.script);
-    const std::filesystem::path dataDir = DataDirectory(options);
-
+content::AssetFiles AssetFilesOf(const HeadlessOptions& options) {
     const std::string assetsDir = options.assetsDir.empty() ? VELMORA_ASSETS_DIR : options.assetsDir;
     content::AssetFiles files = content::AssetFiles::InDirectory(assetsDir);
     if (!options.levels.empty())
         files.levels = options.levels;
-    const std::unique_ptr<content::GameAssets> assets = content::LoadGameAssets(files);
+    return files;
+}
+
+int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& commands, std::ostream& out) {
+    const std::optional<glm::ivec2> screen = ParseScreen(options.screen);
+    if (!screen)
+        throw Usage("--screen takes WxH in pixels, e.g. 1080x1920, not '" + options.screen + "'");
+    const std::filesystem::path dataDir = DataDirectory(options);
+    const std::unique_ptr<content::GameAssets> assets = content::LoadGameAssets(AssetFilesOf(options));
 
     // Log lines go out as JSON lines, while the engine log is on.
     Log::SetConsole(false);
@@ -234,8 +239,54 @@ int Play(const HeadlessOptions& options, std::ostream& out) {
 
 }  // namespace
 
+int Play(const HeadlessOptions& options, std::ostream& out) {
+    std::vector<ScriptCommand> commands;
+    if (!options.script.empty())
+        commands = ParseScript(ReadScript(options.script), options.script);
+    return Play(options, commands, out);
+}
+
+// The demo of a machine without a display: the first level of the pack played
+// by the solver's swipes, on a scratch data directory so that no saved progress
+// is touched, told in a few plain lines.
+int PlayDemo(const HeadlessOptions& given, std::ostream& out) {
+    HeadlessOptions options = given;
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("velmora-demo-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(scratch);
+    options.dataDir = scratch.string();
+    options.level = 0;
+    options.seed = options.seed.value_or(1);
+
+    const LevelDatabase levels = LoadLevelDatabase(AssetFilesOf(options).levels);
+    const level_tools::SolveResult solution =
+        level_tools::Solve(level_tools::BoardFromLevel(*levels.GetLevel(0)));
+    const std::string script = level_tools::SolutionScript(0, solution);
+    out << "Demo: level 1, " << levels.GetLevel(0)->movableObjects.size() << " cars; the solver's "
+        << solution.swipes.size() << " swipes:\n";
+    for (const level_tools::Swipe& swipe : solution.swipes)
+        out << "  swipe car " << swipe.car << " " << level_tools::ScreenDirectionName(swipe.direction)
+            << (swipe.leaves ? ": it drives out of the lot\n" : ": it moves up to what blocks it\n");
+
+    std::ostringstream lines;
+    const int status = Play(options, ParseScript(script, "demo"), lines);
+    std::filesystem::remove_all(scratch);
+    // The last line is the final state.
+    std::string last, line;
+    std::istringstream in(lines.str());
+    while (std::getline(in, line))
+        if (line.rfind("{\"type\":\"state\"", 0) == 0)
+            last = line;
+    const nlohmann::json state = nlohmann::json::parse(last);
+    out << (state.value("WinStage", false) ? "The lot is clear: level won, " : "The level is not won yet, ")
+        << state.value("totalcash", 0) << " coins. Run `velmora play` on a machine with a display to play.\n";
+    return status;
+}
+
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
     try {
+        if (options.demo)
+            return PlayDemo(options, out);
         return Play(options, out);
     } catch (const LoadError& e) {
         for (const LoadFault& fault : e.faults())

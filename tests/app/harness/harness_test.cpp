@@ -170,5 +170,13 @@ TEST_F(HarnessRun, ASwipedCarDrivesOutAndTheLastOneWinsTheLevel) {
     EXPECT_TRUE(states[1]["cars"].empty());
 }
 
+TEST_F(HarnessRun, TheDemoWinsTheFirstLevelAndLeavesTheDataDirectoryAlone) {
+    options.demo = true;
+    options.levels.clear();  // the shipped pack
+    ASSERT_EQ(Run(), 0) << err.str();
+    EXPECT_NE(out.str().find("The lot is clear: level won"), std::string::npos) << out.str();
+    EXPECT_FALSE(std::filesystem::exists(options.dataDir)) << "the demo plays on a scratch directory";
+}
+
 }  // namespace
 }  // namespace velmora::harness
