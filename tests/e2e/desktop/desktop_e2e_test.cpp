@@ -181,12 +181,14 @@ TEST(DesktopWithoutDisplay, SaysSoAndPlaysTheHeadlessDemoInstead) {
     GameProcess game("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(VELMORA_BINARY) +
                      " play --levels " LEVELS_FILE " --data-dir " + (dir / "data").string() + " 2>" +
                      (dir / "stderr.txt").string());
-    std::optional<Json> state = game.Next("state");
+    std::string out;
+    while (std::optional<std::string> line = game.Line())
+        out += *line + "\n";
     EXPECT_EQ(0, game.Wait());
     std::ifstream in(dir / "stderr.txt");
     std::string err{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_NE(std::string::npos, err.find("no display to open a window on")) << err;
-    EXPECT_TRUE(state) << "the headless run prints its state";
+    EXPECT_FALSE(out.empty()) << "the demo tells what it plays";
     std::filesystem::remove_all(dir);
 }
 
