@@ -126,8 +126,22 @@ void BuildCar(GameObject& root, const std::string& skin, const std::string& kind
     paint.localBounds = Bounds{Vec3(0), Vec3(l * 0.46f, 0.3f, w * 0.44f)};
     car.collidablePart = &bodyPart.transform();
     car.movableRenderer = &paint;
-    GameObject& cabin = Child(bodyPart, "Cabin", Vec3(-l * 0.08f, 0.42f, 0), Vec3(l * 0.5f, 0.35f, w * 0.8f));
+    // The body's -x is the car's front: a bonnet of bare paint, the windscreen,
+    // then the cabin towards the back; headlights in front, tail lights behind,
+    // so that a car's front is plain to see.
+    GameObject& cabin = Child(bodyPart, "Cabin", Vec3(l * 0.1f, 0.42f, 0), Vec3(l * 0.45f, 0.35f, w * 0.8f));
     Mesh(cabin, MeshKind::Box, Color{0.15f, 0.2f, 0.25f, 1});
+    GameObject& windscreen =
+        Child(bodyPart, "Windscreen", Vec3(-l * 0.125f - 0.02f, 0.42f, 0), Vec3(0.04f, 0.3f, w * 0.72f));
+    Mesh(windscreen, MeshKind::Box, Color{0.62f, 0.86f, 1.0f, 1});
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& head = Child(bodyPart, "Headlight", Vec3(-l * 0.46f - 0.02f, 0.12f, side * w * 0.28f),
+                                 Vec3(0.04f, 0.1f, w * 0.18f));
+        Mesh(head, MeshKind::Box, Color{1.0f, 0.97f, 0.75f, 1});
+        GameObject& tail = Child(bodyPart, "TailLight", Vec3(l * 0.46f + 0.02f, 0.12f, side * w * 0.3f),
+                                 Vec3(0.04f, 0.08f, w * 0.14f));
+        Mesh(tail, MeshKind::Box, Color{0.85f, 0.08f, 0.08f, 1});
+    }
 
     GameObject& hit = Child(root, "HitParticle", Vec3(0, 0.5f, l * 0.5f));
     car.hitParticle = &Particles(hit, Color{0.9f, 0.9f, 0.9f, 1}, false, 8);
