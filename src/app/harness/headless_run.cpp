@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/harness/game_start.h"
 #include "app/harness/script.h"
 #include "app/harness/state_line.h"
 #include "app/level_tools/board_from_level.h"
@@ -60,16 +61,6 @@ std::optional<glm::ivec2> ParseScreen(const std::string& text) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
-}
-
-std::filesystem::path DataDirectory(const HeadlessOptions& options) {
-    if (!options.dataDir.empty())
-        return options.dataDir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "velmora";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local/share/velmora";
-    throw Usage("no data directory: set --data-dir, XDG_DATA_HOME or HOME");
 }
 
 std::string ReadScript(const std::string& file) {
@@ -179,14 +170,6 @@ class ScriptRunner {
     std::string file_;
 };
 
-content::AssetFiles AssetFilesOf(const HeadlessOptions& options) {
-    const std::string assetsDir = options.assetsDir.empty() ? VELMORA_ASSETS_DIR : options.assetsDir;
-    content::AssetFiles files = content::AssetFiles::InDirectory(assetsDir);
-    if (!options.levels.empty())
-        files.levels = options.levels;
-    return files;
-}
-
 int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& commands, std::ostream& out) {
     const std::optional<glm::ivec2> screen = ParseScreen(options.screen);
     if (!screen)
@@ -209,18 +192,9 @@ int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& comma
     } removeListener{listener};
 
     content::GameSession session(dataDir, *assets);
-    if (session.isFreshInstall() && options.level) {
-        session.settings().SetInt(PrefsSettings::Key::CurrentLevelID, *options.level);
-        session.settings().SetInt(PrefsSettings::Key::ActualLevelID, *options.level);
-    }
-
     Runtime runtime;
     runtime.Get<Screen>().SetSize(screen->x, screen->y);
-    DeviceInfo::SetDevelopmentBuild(options.development);
-    if (options.seed)
-        Random::Seed(*options.seed);
-    else
-        Random::SeedFromEntropy();
+    ApplyStartOptions(options, session);
     runtime.Get<PreferenceAutosave>();
     content::RegisterGameScenes(runtime, *assets);
 
@@ -294,6 +268,8 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     } catch (const ScriptError& e) {
         err << "velmora: " << e.what() << '\n';
     } catch (const Usage& e) {
+        err << "velmora: " << e.what() << '\n';
+    } catch (const StartError& e) {
         err << "velmora: " << e.what() << '\n';
     }
     out.flush();

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/harness/game_start.h"
 #include "app/harness/headless_options.h"
 #include "app/harness/headless_run.h"
 #include "app/harness/state_line.h"
@@ -30,8 +31,6 @@
 #include "platform/desktop/gl.h"
 #include "platform/desktop/scene_pick.h"
 #include "platform/desktop/sdl_audio.h"
-#include "platform/device/device_info.h"
-#include "platform/kit/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
@@ -39,10 +38,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "traffic/movable_controller.h"
-
-#ifndef VELMORA_ASSETS_DIR
-#define VELMORA_ASSETS_DIR "assets"
-#endif
 
 namespace velmora::desktop {
 
@@ -69,16 +64,6 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
-}
-
-std::optional<std::filesystem::path> DataDirectory(const harness::HeadlessOptions& game) {
-    if (!game.dataDir.empty())
-        return std::filesystem::path(game.dataDir);
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "velmora";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local/share/velmora";
-    return std::nullopt;
 }
 
 // No window opens (as opposed to a bad option or data file).
@@ -222,14 +207,9 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
     const std::optional<std::pair<int, int>> size = ParseSize(options.window);
     if (!size)
         throw std::runtime_error("--window takes WxH, e.g. 540x960, not '" + options.window + "'");
-    const std::optional<std::filesystem::path> dataDir = DataDirectory(game);
-    if (!dataDir)
-        throw std::runtime_error("no data directory: set --data-dir, XDG_DATA_HOME or HOME");
-    const std::string assetsDir = game.assetsDir.empty() ? VELMORA_ASSETS_DIR : game.assetsDir;
-    content::AssetFiles files = content::AssetFiles::InDirectory(assetsDir);
-    if (!game.levels.empty())
-        files.levels = game.levels;
-    p.assets = content::LoadGameAssets(files);
+    const std::filesystem::path dataDir = harness::DataDirectory(game);
+    const std::string assetsDir = harness::AssetsDirectory(game);
+    p.assets = content::LoadGameAssets(harness::AssetFilesOf(game));
 
     WindowOptions windowOptions;
     windowOptions.width = size->first;
@@ -241,17 +221,9 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
     if (!p.window)
         throw WindowError(error);
 
-    p.session = std::make_unique<content::GameSession>(*dataDir, *p.assets);
-    if (p.session->isFreshInstall() && game.level) {
-        p.session->settings().SetInt(PrefsSettings::Key::CurrentLevelID, *game.level);
-        p.session->settings().SetInt(PrefsSettings::Key::ActualLevelID, *game.level);
-    }
+    p.session = std::make_unique<content::GameSession>(dataDir, *p.assets);
     p.runtime = std::make_unique<Runtime>();
-    DeviceInfo::SetDevelopmentBuild(game.development);
-    if (game.seed)
-        Random::Seed(*game.seed);
-    else
-        Random::SeedFromEntropy();
+    harness::ApplyStartOptions(game, *p.session);
     p.runtime->Get<PreferenceAutosave>();
 
     p.renderer =

@@ -1,0 +1,45 @@
+#include "app/harness/game_start.h"
+
+#include <cstdlib>
+
+#include "content/game_session.h"
+#include "platform/device/device_info.h"
+#include "platform/kit/random.h"
+#include "platform/store/prefs_settings.h"
+
+namespace velmora::harness {
+
+std::filesystem::path DataDirectory(const HeadlessOptions& options) {
+    if (!options.dataDir.empty())
+        return options.dataDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "velmora";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/velmora";
+    throw StartError("no data directory: set --data-dir, XDG_DATA_HOME or HOME");
+}
+
+std::string AssetsDirectory(const HeadlessOptions& options) {
+    return options.assetsDir.empty() ? VELMORA_ASSETS_DIR : options.assetsDir;
+}
+
+content::AssetFiles AssetFilesOf(const HeadlessOptions& options) {
+    content::AssetFiles files = content::AssetFiles::InDirectory(AssetsDirectory(options));
+    if (!options.levels.empty())
+        files.levels = options.levels;
+    return files;
+}
+
+void ApplyStartOptions(const HeadlessOptions& options, content::GameSession& session) {
+    if (session.isFreshInstall() && options.level) {
+        session.settings().SetInt(PrefsSettings::Key::CurrentLevelID, *options.level);
+        session.settings().SetInt(PrefsSettings::Key::ActualLevelID, *options.level);
+    }
+    DeviceInfo::SetDevelopmentBuild(options.development);
+    if (options.seed)
+        Random::Seed(*options.seed);
+    else
+        Random::SeedFromEntropy();
+}
+
+}  // namespace velmora::harness
