@@ -104,9 +104,9 @@ class TrafficFixture : public RuntimeFixture {
                 return *k;
         auto k = std::make_unique<MovableObject>();
         k->id = kind;
-        for (const auto& spec : content::kCarKinds)
-            if (kind == spec.kind)
-                k->fieldElement.size = spec.size;
+        for (const auto& known : content::kCarKinds)
+            if (kind == known.kind)
+                k->fieldElement.size = known.size;
         carKinds_.push_back(std::move(k));
         return *carKinds_.back();
     }
@@ -117,9 +117,9 @@ class TrafficFixture : public RuntimeFixture {
                 return *k;
         auto k = std::make_unique<Obstacle>();
         k->id = kind;
-        for (const auto& spec : content::kObstacleKinds)
-            if (kind == spec.kind)
-                k->fieldElement.size = spec.size;
+        for (const auto& known : content::kObstacleKinds)
+            if (kind == known.kind)
+                k->fieldElement.size = known.size;
         obstacleKinds_.push_back(std::move(k));
         return *obstacleKinds_.back();
     }
