@@ -10,6 +10,7 @@
 #include "platform/store/preference_store.h"
 #include "presentation/game_ui_controller.h"
 #include "traffic/movable_controller.h"
+#include "traffic/obstacle_controller.h"
 
 namespace velmora::harness {
 namespace {
@@ -57,6 +58,20 @@ nlohmann::ordered_json StateLine() {
         cars.push_back(entry);
     }
     line["cars"] = cars;
+    // The obstacles standing on the board, in the level's order.
+    nlohmann::ordered_json obstacles = nlohmann::ordered_json::array();
+    for (ObstacleController* obstacle : LevelObjectsSpawner::obstacles) {
+        if (!obstacle || !obstacle->gameObject().activeInHierarchy())
+            continue;
+        const Vec3 p = obstacle->Position();
+        nlohmann::ordered_json entry;
+        entry["element"] =
+            obstacle->HasData() && obstacle->Data().Obstacle() ? obstacle->Data().Obstacle()->id : "";
+        entry["position"] = {Round(p.x, 4), Round(p.y, 4), Round(p.z, 4)};
+        entry["yaw"] = Round(WrapAngle360(obstacle->EulerAngles().y), 3);
+        obstacles.push_back(entry);
+    }
+    line["obstacles"] = obstacles;
     return line;
 }
 
