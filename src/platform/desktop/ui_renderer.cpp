@@ -116,7 +116,7 @@ void UiRenderer::DrawWorldCanvases(const std::vector<CanvasGraphic>& graphics, c
     glBindVertexArray(0);
 }
 
-void UiRenderer::DrawScreenCanvases(const std::vector<CanvasGraphic>& graphics, int width, int height) {
+Mat4 UiRenderer::BeginPixelSpace(int width, int height) {
     // Screen-space elements live in pixels; depth plays no part in their order.
     Mat4 ortho = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1e6f, 1e6f);
     program_.Use();
@@ -126,6 +126,11 @@ void UiRenderer::DrawScreenCanvases(const std::vector<CanvasGraphic>& graphics, 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    return ortho;
+}
+
+void UiRenderer::DrawScreenCanvases(const std::vector<CanvasGraphic>& graphics, int width, int height) {
+    const Mat4 ortho = BeginPixelSpace(width, height);
     for (const CanvasGraphic& g : graphics)
         if (g.screenSpace)
             DrawGraphic(*g.graphic, ortho, true, width, height);
@@ -254,14 +259,7 @@ void UiRenderer::DrawAdornments(Graphic& graphic, const Quad& q, float alpha) {
 void UiRenderer::DrawOverlay(const std::vector<std::string>& lines, int width, int height) {
     if (lines.empty())
         return;
-    Mat4 ortho = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
-    program_.Use();
-    program_.Set("uMatrix", ortho);
-    program_.Set("uClipOffset", Vec2(0));
-    program_.Set("uTexture", 0);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    BeginPixelSpace(width, height);
     const int size = std::max(12, height / 64);
     const float lineHeight = static_cast<float>(size) * 1.3f, pad = static_cast<float>(size) * 0.5f;
     const float fw = static_cast<float>(width), fh = static_cast<float>(height);

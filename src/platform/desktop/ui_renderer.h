@@ -43,6 +43,8 @@ class UiRenderer {
     void DrawOverlay(const std::vector<std::string>& lines, int width, int height);
 
   private:
+    // Pixel coordinates with the origin at the bottom left, blending on, no depth.
+    Mat4 BeginPixelSpace(int width, int height);
     // Corners of an element: lower-left, upper-left, upper-right, lower-right.
     struct Quad {
         Vec3 corner[4];
