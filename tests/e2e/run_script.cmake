@@ -1,27 +1,7 @@
 # Plays one end-to-end script and compares the output with the expected files.
 # Inputs: VELMORA (the program), SCRIPT (NAME.script), WORK (a scratch folder).
 
-get_filename_component(name "${SCRIPT}" NAME_WE)
-get_filename_component(dir "${SCRIPT}" DIRECTORY)
-file(STRINGS "${SCRIPT}" header LIMIT_COUNT 5)
-set(args "")
-set(expected_exit 0)
-foreach(line IN LISTS header)
-    if(line MATCHES "^# args:(.*)$")
-        separate_arguments(args UNIX_COMMAND "${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^# exit: *([0-9]+)")
-        set(expected_exit "${CMAKE_MATCH_1}")
-    endif()
-endforeach()
-
-set(data "${WORK}/${name}.data")
-file(REMOVE_RECURSE "${data}")
-execute_process(
-    COMMAND "${VELMORA}" play --headless --script "${name}.script" --data-dir "${data}" ${args}
-    WORKING_DIRECTORY "${dir}"
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err
-    RESULT_VARIABLE status)
+include("${CMAKE_CURRENT_LIST_DIR}/play_script.cmake")
 
 if(DEFINED ENV{VELMORA_E2E_UPDATE})
     file(WRITE "${dir}/${name}.expected" "${out}")

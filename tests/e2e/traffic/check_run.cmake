@@ -12,24 +12,7 @@
 #   sha256 HEX      the hash of the last state line followed by the saved
 #                   preference file; VELMORA_E2E_UPDATE=1 rewrites it
 
-get_filename_component(name "${SCRIPT}" NAME_WE)
-get_filename_component(dir "${SCRIPT}" DIRECTORY)
-file(STRINGS "${SCRIPT}" header LIMIT_COUNT 5)
-set(args "")
-foreach(line IN LISTS header)
-    if(line MATCHES "^# args:(.*)$")
-        separate_arguments(args UNIX_COMMAND "${CMAKE_MATCH_1}")
-    endif()
-endforeach()
-
-set(data "${WORK}/${name}.data")
-file(REMOVE_RECURSE "${data}")
-execute_process(
-    COMMAND "${VELMORA}" play --headless --script "${name}.script" --data-dir "${data}" ${args}
-    WORKING_DIRECTORY "${dir}"
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err
-    RESULT_VARIABLE status)
+include("${CMAKE_CURRENT_LIST_DIR}/../play_script.cmake")
 file(WRITE "${WORK}/${name}.actual" "${out}")
 
 set(faults "")
