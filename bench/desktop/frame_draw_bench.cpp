@@ -13,11 +13,11 @@
 #include <iostream>
 #include <string>
 
+#include "app/desktop/desktop_app.h"
 #include "app/harness/headless_options.h"
 #include "content/game_assets.h"
 #include "level/level_database.h"
 #include "platform/core/log.h"
-#include "platform/desktop/desktop_app.h"
 #include "platform/desktop/frame_renderer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "app/harness/headless_run.h"
 #include "app/level_tools/levels_command.h"
 #ifdef VELMORA_HAS_DESKTOP
-#include "platform/desktop/desktop_app.h"
+#include "app/desktop/desktop_app.h"
 #endif
 
 namespace velmora::app {

@@ -1,4 +1,4 @@
-#include "platform/desktop/desktop_app.h"
+#include "app/desktop/desktop_app.h"
 
 #include <CLI/CLI.hpp>
 

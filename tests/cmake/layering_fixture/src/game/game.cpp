@@ -1,0 +1,6 @@
+#include "game/game.h"
+#include "platform/base/base.h"
+
+int Game() {
+    return Base();
+}

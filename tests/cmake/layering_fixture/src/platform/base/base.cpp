@@ -1,0 +1,5 @@
+#include "platform/base/base.h"
+
+int Base() {
+    return 1;
+}
