@@ -15,6 +15,7 @@
 #include "app/harness/game_start.h"
 #include "app/harness/headless_options.h"
 #include "app/harness/headless_run.h"
+#include "app/harness/size_option.h"
 #include "app/harness/state_line.h"
 #include "content/game_assets.h"
 #include "content/game_scene.h"
@@ -49,22 +50,6 @@ using Json = nlohmann::ordered_json;
 // closes the settings, resumes a paused game, or pauses a running one. The menu
 // adds its own back buttons here once it exists.
 const char* const kBackButtons[] = {"CloseSettingsButton", "ResumeButton", "PauseButton"};
-
-std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
-    const size_t x = text.find('x');
-    if (x == std::string::npos)
-        return std::nullopt;
-    try {
-        size_t usedW = 0, usedH = 0;
-        const std::string w = text.substr(0, x), h = text.substr(x + 1);
-        const int width = std::stoi(w, &usedW), height = std::stoi(h, &usedH);
-        if (usedW != w.size() || usedH != h.size() || width < 1 || height < 1)
-            return std::nullopt;
-        return std::make_pair(width, height);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
 
 // No window opens (as opposed to a bad option or data file).
 struct WindowError : std::runtime_error {
@@ -160,7 +145,9 @@ void PressBack() {
 }  // namespace
 
 void AddDesktopOptions(CLI::App* play, DesktopOptions& options) {
-    play->add_option("--window", options.window, "Window size in window units, WxH")->capture_default_str();
+    play->add_option("--window", options.window, "Window size in window units, WxH")
+        ->check(harness::SizeValidator("540x960"))
+        ->capture_default_str();
     play->add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
     play->add_flag("--no-vsync", options.noVsync,
                    "Neither wait for the display nor cap frames at 60 a second (for measuring)");
@@ -179,9 +166,9 @@ void AddDesktopOptions(CLI::App* play, DesktopOptions& options) {
     play->add_flag("--frame-figures", options.frameFigures, "Print frame times and peak memory at exit");
 }
 
-// Everything the game needs, in the order it must be built (and the reverse of
-// the order it goes): the session outlives the runtime, the window the renderer.
-struct DesktopGame::Parts {
+// The game's subsystems, in the order they must be built (and the reverse of
+// the order they go): the session outlives the runtime, the window the renderer.
+struct DesktopGame::Subsystems {
     std::unique_ptr<content::GameAssets> assets;
     std::unique_ptr<DesktopWindow> window;
     std::unique_ptr<content::GameSession> session;
@@ -190,7 +177,7 @@ struct DesktopGame::Parts {
     std::unique_ptr<SdlAudio> audio;
     std::unique_ptr<DesktopLoop> loop;
 
-    ~Parts() {
+    ~Subsystems() {
         AudioFacility::SetInstance(nullptr);
         loop.reset();
         audio.reset();
@@ -202,18 +189,18 @@ struct DesktopGame::Parts {
 };
 
 DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessOptions& game)
-    : parts_(std::make_unique<Parts>()) {
-    Parts& p = *parts_;
-    const std::optional<std::pair<int, int>> size = ParseSize(options.window);
+    : subsystems_(std::make_unique<Subsystems>()) {
+    Subsystems& p = *subsystems_;
+    const std::optional<glm::ivec2> size = harness::ParseSize(options.window);
     if (!size)
-        throw std::runtime_error("--window takes WxH, e.g. 540x960, not '" + options.window + "'");
+        throw std::runtime_error("--window " + harness::SizeFault(options.window, "540x960"));
     const std::filesystem::path dataDir = harness::DataDirectory(game);
     const std::string assetsDir = harness::AssetsDirectory(game);
     p.assets = content::LoadGameAssets(harness::AssetFilesOf(game));
 
     WindowOptions windowOptions;
-    windowOptions.width = size->first;
-    windowOptions.height = size->second;
+    windowOptions.width = size->x;
+    windowOptions.height = size->y;
     windowOptions.fullscreen = options.fullscreen;
     windowOptions.vsync = !options.noVsync;
     std::string error;
@@ -266,20 +253,20 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
 DesktopGame::~DesktopGame() = default;
 
 Runtime& DesktopGame::runtime() {
-    return *parts_->runtime;
+    return *subsystems_->runtime;
 }
 DesktopWindow& DesktopGame::window() {
-    return *parts_->window;
+    return *subsystems_->window;
 }
 FrameRenderer& DesktopGame::renderer() {
-    return *parts_->renderer;
+    return *subsystems_->renderer;
 }
 DesktopLoop& DesktopGame::loop() {
-    return *parts_->loop;
+    return *subsystems_->loop;
 }
 
 void DesktopGame::Step(float seconds) {
-    Parts& p = *parts_;
+    Subsystems& p = *subsystems_;
     p.runtime->Frame(seconds);
     int w = 1, h = 1;
     p.window->DrawableSize(w, h);

@@ -66,8 +66,8 @@ class DesktopGame {
     void Step(float seconds);
 
   private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    struct Subsystems;
+    std::unique_ptr<Subsystems> subsystems_;
 };
 
 // Adds --window, --fullscreen, --no-vsync, --volume, --screenshot, --after,

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/harness/size_option.h"
+
 namespace velmora::harness {
 
 void AddPlayOptions(CLI::App* play, HeadlessOptions& options) {
@@ -13,7 +15,9 @@ void AddPlayOptions(CLI::App* play, HeadlessOptions& options) {
         ->check(CLI::NonNegativeNumber);
     play->add_option("--seed", options.seed, "Seed of the random generator");
     play->add_option("--data-dir", options.dataDir, "Directory of the saved progress");
-    play->add_option("--screen", options.screen, "Screen size in pixels, WxH")->capture_default_str();
+    play->add_option("--screen", options.screen, "Screen size in pixels, WxH")
+        ->check(SizeValidator("1080x1920"))
+        ->capture_default_str();
     play->add_flag("--development", options.development, "Run as a development build");
 }
 

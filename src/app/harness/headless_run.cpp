@@ -13,6 +13,7 @@
 
 #include "app/harness/game_start.h"
 #include "app/harness/script.h"
+#include "app/harness/size_option.h"
 #include "app/harness/state_line.h"
 #include "app/level_tools/board_from_level.h"
 #include "app/level_tools/solution_script.h"
@@ -45,23 +46,6 @@ namespace {
 struct Usage : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-std::optional<glm::ivec2> ParseScreen(const std::string& text) {
-    const size_t x = text.find('x');
-    if (x == std::string::npos)
-        return std::nullopt;
-    try {
-        size_t usedW = 0, usedH = 0;
-        const std::string w = text.substr(0, x), h = text.substr(x + 1);
-        const int width = std::stoi(w, &usedW);
-        const int height = std::stoi(h, &usedH);
-        if (usedW != w.size() || usedH != h.size() || width < 1 || height < 1)
-            return std::nullopt;
-        return glm::ivec2(width, height);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
 
 std::string ReadScript(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -171,9 +155,9 @@ class ScriptRunner {
 };
 
 int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& commands, std::ostream& out) {
-    const std::optional<glm::ivec2> screen = ParseScreen(options.screen);
+    const std::optional<glm::ivec2> screen = ParseSize(options.screen);
     if (!screen)
-        throw Usage("--screen takes WxH in pixels, e.g. 1080x1920, not '" + options.screen + "'");
+        throw Usage("--screen " + SizeFault(options.screen, "1080x1920"));
     const std::filesystem::path dataDir = DataDirectory(options);
     const std::unique_ptr<content::GameAssets> assets = content::LoadGameAssets(AssetFilesOf(options));
 
