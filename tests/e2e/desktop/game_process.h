@@ -1,13 +1,15 @@
 #pragma once
 // The real program run as a child process, its standard output read line by
-// line, and the small PNG reader the screenshot checks need.
+// line, and the screenshot it wrote read back as pixels.
 
 #include <gtest/gtest.h>
 
+#include <stb_image.h>
+
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,55 +87,17 @@ struct Picture {
     }
 };
 
-// Reads the PNGs the game writes: RGBA, no filtering, stored deflate blocks.
+// Reads the PNG the game wrote, as 8-bit RGBA.
 inline std::optional<Picture> ReadPng(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto fail = [&](const std::string& why) -> std::optional<Picture> {
-        *error = path.string() + ": " + why;
-        return std::nullopt;
-    };
-    auto big32 = [&](size_t at) {
-        return (uint32_t(d[at]) << 24) | (uint32_t(d[at + 1]) << 16) | (uint32_t(d[at + 2]) << 8) | d[at + 3];
-    };
-    if (d.size() < 8 || d[1] != 'P' || d[2] != 'N' || d[3] != 'G')
-        return fail("not a PNG");
     Picture p;
-    std::vector<uint8_t> z;
-    for (size_t at = 8; at + 12 <= d.size();) {
-        uint32_t len = big32(at);
-        std::string type(reinterpret_cast<const char*>(&d[at + 4]), 4);
-        if (at + 12 + len > d.size())
-            return fail("a chunk runs past the end");
-        if (type == "IHDR") {
-            p.width = static_cast<int>(big32(at + 8));
-            p.height = static_cast<int>(big32(at + 12));
-            if (d[at + 16] != 8 || d[at + 17] != 6)
-                return fail("not 8-bit RGBA");
-        } else if (type == "IDAT") {
-            z.insert(z.end(), d.begin() + static_cast<long>(at + 8),
-                     d.begin() + static_cast<long>(at + 8 + len));
-        }
-        at += 12 + len;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
+    if (!pixels) {
+        *error = path.string() + ": " + stbi_failure_reason();
+        return std::nullopt;
     }
-    std::vector<uint8_t> raw;
-    for (size_t at = 2; at + 5 <= z.size();) {
-        bool final = z[at] & 1;
-        if ((z[at] >> 1) != 0)
-            return fail("a compressed block (only stored blocks are read here)");
-        size_t len = z[at + 1] | (z[at + 2] << 8);
-        raw.insert(raw.end(), z.begin() + static_cast<long>(at + 5),
-                   z.begin() + static_cast<long>(at + 5 + len));
-        at += 5 + len;
-        if (final)
-            break;
-    }
-    const size_t row = static_cast<size_t>(p.width) * 4;
-    if (p.width <= 0 || raw.size() != (row + 1) * static_cast<size_t>(p.height))
-        return fail("the pixel data does not match the size");
-    for (int y = 0; y < p.height; ++y)
-        p.rgba.insert(p.rgba.end(), raw.begin() + static_cast<long>(y * (row + 1) + 1),
-                      raw.begin() + static_cast<long>((y + 1) * (row + 1)));
+    p.rgba.assign(pixels, pixels + static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4);
+    stbi_image_free(pixels);
     return p;
 }
 
