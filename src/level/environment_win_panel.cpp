@@ -9,6 +9,7 @@
 #include "level/stored_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
+#include "platform/core/saturating.h"
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
@@ -47,7 +48,7 @@ void EnvironmentWinPanel::SetCoinsAmount(int amount) {
     if (coinsText)
         coinsText->text = " +" + std::to_string(amount);
     PreferenceStore& prefs = PreferenceStore::Current();
-    prefs.SetInt(StoredKeys::kTotalCash, prefs.GetInt(StoredKeys::kTotalCash) + amount);
+    prefs.SetInt(StoredKeys::kTotalCash, SaturatingAdd(prefs.GetInt(StoredKeys::kTotalCash), amount));
 }
 
 void EnvironmentWinPanel::BounceCoin() {

@@ -16,6 +16,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/core/saturating.h"
 #include "platform/core/statics.h"
 #include "platform/device/device_info.h"
 #include "platform/kit/audio_facility.h"
@@ -203,6 +204,9 @@ void GameController::StartLevel(int levelId, bool withLogo) {
     if (levelId >= kRandomStartLevel) {
         levelId = RandomLevelFrom(kRandomFloor);
         SetCurrentLevelId(levelId);
+        // The built level is the one the stored id names: the replay, the
+        // level events and the next pick all read it.
+        SetActualLevelId(levelId);
     }
     const Level& level = LevelToBuild(levelId);
     if (withLogo)
@@ -235,8 +239,8 @@ void GameController::NextLevelGP() {
 
 void GameController::CalculateNextLevel(bool withTransition) {
     Prefs().SetInt(StoredKeys::kIsTrigger, 0);
-    SetCurrentLevelId(CurrentLevelId() + 1);
-    Prefs().SetInt(StoredKeys::kActiveLevel, Prefs().GetInt(StoredKeys::kActiveLevel) + 1);
+    SetCurrentLevelId(SaturatingAdd(CurrentLevelId(), 1));
+    Prefs().SetInt(StoredKeys::kActiveLevel, SaturatingAdd(Prefs().GetInt(StoredKeys::kActiveLevel), 1));
     CalculateNextLevelHome(withTransition);
 }
 
@@ -302,13 +306,13 @@ void GameController::NextLevel(bool) {}
 
 void GameController::CollectCoins(int amount) {
     SetCoinsCount(Prefs().GetInt(StoredKeys::kTotalCash));
-    SetCoinsCount(CoinsCount() + amount);
+    SetCoinsCount(SaturatingAdd(CoinsCount(), amount));
     Prefs().SetInt(StoredKeys::kTotalCash, CoinsCount());
 }
 
 void GameController::SpendCoins(int amount) {
     SetCoinsCount(Prefs().GetInt(StoredKeys::kTotalCash));
-    SetCoinsCount(CoinsCount() - amount);
+    SetCoinsCount(SaturatingSub(CoinsCount(), amount));
     Prefs().SetInt(StoredKeys::kTotalCash, CoinsCount());
 }
 

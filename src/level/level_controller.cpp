@@ -13,6 +13,7 @@
 #include "level/ui_touch_handler.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
+#include "platform/core/saturating.h"
 #include "platform/core/statics.h"
 #include "platform/physics/box_collider.h"
 #include "platform/store/preference_store.h"
@@ -117,7 +118,7 @@ void LevelController::MovableFinished(MovableController& car) {
         return;
 
     PreferenceStore& prefs = PreferenceStore::Current();
-    prefs.SetInt(StoredKeys::kLevelCount, prefs.GetInt(StoredKeys::kLevelCount) + 1);
+    prefs.SetInt(StoredKeys::kLevelCount, SaturatingAdd(prefs.GetInt(StoredKeys::kLevelCount), 1));
     if (prefs.GetInt(StoredKeys::kLevelCount) == kWinsPerBannerRefresh) {
         prefs.SetInt(StoredKeys::kLevelCount, 0);
         // The adaptive and standard banners are destroyed and requested again

@@ -9,6 +9,7 @@
 #include "level/stored_keys.h"
 #include "platform/core/check.h"
 #include "platform/core/game_object.h"
+#include "platform/core/saturating.h"
 #include "platform/core/statics.h"
 #include "platform/kit/audio_facility.h"
 #include "platform/kit/pool.h"
@@ -91,7 +92,8 @@ float LevelObjectsSpawner::BouncePitch(int index, int count) {
 
 void LevelObjectsSpawner::SpawnObstacles(bool scaled) {
     PreferenceStore& prefs = PreferenceStore::Current();
-    prefs.SetInt(StoredKeys::kExtraRemoveHurdles, prefs.GetInt(StoredKeys::kExtraRemoveHurdles) - 1);
+    prefs.SetInt(StoredKeys::kExtraRemoveHurdles,
+                 SaturatingSub(prefs.GetInt(StoredKeys::kExtraRemoveHurdles), 1));
     if (prefs.GetInt(StoredKeys::kExtraRemoveHurdles) <= 0)
         prefs.SetInt(StoredKeys::kHurdlesCount, 0);
 

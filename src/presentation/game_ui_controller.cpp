@@ -84,7 +84,8 @@ std::string_view GamePanelTypeName(GamePanelType type) {
 }
 
 std::string GameUIController::LevelEventName(std::string_view suffix) {
-    return "velmora_lvl_" + std::to_string(GameController::ActualLevelId() + 1) + std::string(suffix);
+    return "velmora_lvl_" + std::to_string(static_cast<long long>(GameController::ActualLevelId()) + 1) +
+           std::string(suffix);
 }
 
 std::optional<std::string> GameUIController::VisiblePanel() const {
@@ -208,7 +209,8 @@ void GameUIController::SetHudButtonsInteractable(bool interactable) {
 // HUD.
 
 void GameUIController::SetLevelText(int) {
-    SetText(levelText, "LEVEL " + std::to_string(Prefs().GetInt(StoredKeys::kActiveLevel) + 1));
+    SetText(levelText,
+            "LEVEL " + std::to_string(static_cast<long long>(Prefs().GetInt(StoredKeys::kActiveLevel)) + 1));
 }
 
 void GameUIController::SetReplayButtonVisibility(bool isShown) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "game_fixture.h"
@@ -111,7 +112,8 @@ TEST_F(GameControllerTest, AStoredLevelFrom151OnIsReplacedAtStartAndTheCounterFo
     EXPECT_GE(Current(), 51);
     EXPECT_LT(Current(), 200);
     EXPECT_EQ(LevelController::CurrentLevel, LevelAt(Current()));
-    EXPECT_EQ(Actual(), 151);
+    // The stored level is the one built, so a replay builds it again.
+    EXPECT_EQ(Actual(), Current());
 }
 
 TEST_F(GameControllerTest, AStoredLevel150StaysAtStart) {
@@ -184,6 +186,50 @@ TEST_F(GameControllerTest, CoinsGoThroughTotalcashAndLeaveTheMirrorEqualToIt) {
     GameController::CollectCoinsTemp(5);
     EXPECT_EQ(prefs().GetInt(StoredKeys::kTotalCash), 30);
     EXPECT_EQ(settings().GetInt(Key::CoinsCountID), 30);
+}
+
+// An edited save can hold any 32-bit value; a step past the limit stays there.
+TEST_F(GameControllerTest, CountersAndTheBalanceAtTheIntLimitsSaturate) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    LoadLevels(3);
+    SetProgress(kMax, 0);
+    prefs().SetInt(StoredKeys::kActiveLevel, kMax);
+    prefs().SetInt(StoredKeys::kLevelCount, kMax);
+    prefs().SetInt(StoredKeys::kExtraRemoveHurdles, kMin);
+    StartGameScene();
+    Frames(40);  // play begins: the obstacles are placed
+    EXPECT_EQ(prefs().GetInt(StoredKeys::kExtraRemoveHurdles), kMin);
+
+    LevelController::MovableFinished(LevelObjectsSpawner::GetCar(0));  // the last car: a win
+    EXPECT_EQ(prefs().GetInt(StoredKeys::kLevelCount), kMax);
+
+    GameController::instance->NextLevelGP();
+    EXPECT_EQ(prefs().GetInt(StoredKeys::kActiveLevel), kMax);
+    EXPECT_GE(Current(), 0) << "past the list the counter jumps to the picked level";
+    EXPECT_EQ(Current(), Actual());
+
+    prefs().SetInt(StoredKeys::kTotalCash, kMax - 5);
+    GameController::CollectCoins(100);
+    EXPECT_EQ(prefs().GetInt(StoredKeys::kTotalCash), kMax);
+    EXPECT_EQ(settings().GetInt(Key::CoinsCountID), kMax);
+    prefs().SetInt(StoredKeys::kTotalCash, kMin + 5);
+    GameController::SpendCoins(100);
+    EXPECT_EQ(prefs().GetInt(StoredKeys::kTotalCash), kMin);
+}
+
+// A skin id that the skin list no longer holds (an edited save, a shorter list).
+TEST_F(GameControllerTest, AStoredSkinIdThatNamesNoSkinStartsWithTheFirstSkin) {
+    LoadLevels(1);
+    prefs().SetInt(SkinStore::SelectedKey(StoreProductType::CharacterSkin), 999);
+    prefs().SetInt(SkinStore::SelectedKey(StoreProductType::EnvironmentSkin), 999);
+    testing::LogRecorder log;
+    StartGameScene();
+    Frames(40);
+    ASSERT_NE(GameController::characterSkinProduct, nullptr);
+    ASSERT_NE(GameController::environmentSkinProduct, nullptr);
+    EXPECT_EQ(GameController::environmentSkinProduct->id, assets->skins.environmentSkins.front()->id);
+    EXPECT_EQ(LevelObjectsSpawner::MovablesCount(), 1);
+    EXPECT_FALSE(log.lines.empty());
 }
 
 TEST_F(GameControllerTest, FinishLevelEntersTheWinStageWithTheFinishVibration) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/check.h"
+#include "platform/core/log.h"
 #include "platform/store/preference_store.h"
 
 namespace velmora {
@@ -64,7 +65,18 @@ std::vector<StoreProduct*> SkinStore::GetProducts(StoreProductType type) const {
 }
 
 StoreProduct* SkinStore::GetSelectedProduct(StoreProductType type) const {
-    return GetProduct(type, GetSelectedId(type));
+    const int id = GetSelectedId(type);
+    if (StoreProduct* selected = GetProduct(type, id))
+        return selected;
+    const std::vector<StoreProduct*> products = GetProducts(type);
+    if (products.empty())
+        return nullptr;
+    // A saved id that names no product (an edited save, a skin list that has
+    // shrunk) is a fault of that key: the default product is used, once logged.
+    if (reportedUnknown_.insert(type).second)
+        Log::Error("The stored " + SelectedKey(type) + " " + std::to_string(id) +
+                   " names no product; product " + std::to_string(products.front()->id) + " is used instead");
+    return products.front();
 }
 
 int SkinStore::GetSelectedId(StoreProductType type) const {

@@ -5,10 +5,13 @@
 //
 // The selected id of a type is kept in the preference store under
 // "skinstore_selected_" + the type's name ("skinstore_selected_CharacterSkin").
-// With no id stored, the first registered product of the type is the selected one.
+// With no id stored the first registered product of the type is the selected
+// one; a stored id that names no product of the type selects the first product
+// too (logged once), and reads back as stored.
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +56,7 @@ class SkinStore {
     StoreProduct* GetProduct(StoreProductType type, int id) const;
     std::vector<StoreProduct*> GetProducts(StoreProductType type) const;
 
-    // The product of the selected id, or nullptr when no product has that id.
+    // The product of the selected id, else the first product of the type, else nullptr.
     StoreProduct* GetSelectedProduct(StoreProductType type) const;
     // The stored id, else the first product's, else kNoProduct.
     int GetSelectedId(StoreProductType type) const;
@@ -83,6 +86,7 @@ class SkinStore {
     int nextToken_ = 1;
     std::vector<std::shared_ptr<StoreProduct>> pendingEvents_;
     bool dispatching_ = false;
+    mutable std::set<StoreProductType> reportedUnknown_;
 };
 
 }  // namespace velmora

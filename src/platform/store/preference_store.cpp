@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/check.h"
 #include "platform/core/log.h"
@@ -47,9 +48,30 @@ Json FloatToJson(float f) {
     return static_cast<double>(f);
 }
 
-float FloatFromJson(const Json& value, const std::string& where) {
-    if (value.is_number())
-        return static_cast<float>(value.get<double>());
+// A value as a fault quotes it: a scalar in full (long texts cut), a structure
+// by its kind only, since printing a deeply nested one would itself overflow.
+std::string Describe(const Json& value) {
+    if (value.is_structured())
+        return std::string("an ") + value.type_name();
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    constexpr size_t kMaxQuoted = 60;
+    if (text.size() > kMaxQuoted)
+        text = text.substr(0, kMaxQuoted) + "...";
+    return text;
+}
+
+// A stored value that its key cannot hold: the key reads as its default.
+struct KeyFault {
+    std::string where, reason;
+};
+
+std::optional<float> FloatFromJson(const Json& value) {
+    if (value.is_number()) {
+        const double d = value.get<double>();
+        if (std::fabs(d) > std::numeric_limits<float>::max())
+            return std::nullopt;
+        return static_cast<float>(d);
+    }
     if (value.is_string()) {
         const auto& s = value.get_ref<const std::string&>();
         if (s == kNaN)
@@ -59,22 +81,20 @@ float FloatFromJson(const Json& value, const std::string& where) {
         if (s == kMinusInfinity)
             return -std::numeric_limits<float>::infinity();
     }
-    throw FormatError("at " + where + ": expected a number, found " + value.dump());
+    return std::nullopt;
 }
 
-int32_t IntFromJson(const Json& value, const std::string& where) {
-    if (value.is_number_integer()) {
-        if (value.is_number_unsigned()) {
-            auto u = value.get<uint64_t>();
-            if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-                return static_cast<int32_t>(u);
-        } else {
-            auto v = value.get<int64_t>();
-            if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
-                return static_cast<int32_t>(v);
-        }
+std::optional<int32_t> IntFromJson(const Json& value) {
+    if (value.is_number_unsigned()) {
+        auto u = value.get<uint64_t>();
+        if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+            return static_cast<int32_t>(u);
+    } else if (value.is_number_integer()) {
+        auto v = value.get<int64_t>();
+        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(v);
     }
-    throw FormatError("at " + where + ": expected a 32-bit integer, found " + value.dump());
+    return std::nullopt;
 }
 
 std::string UtcStamp() {
@@ -197,12 +217,9 @@ void PreferenceStore::Tick(double nowSeconds) {
 
 bool PreferenceStore::Write(bool automatic) {
     FileWriteResult result;
-    std::error_code ec;
     if (savingRefused_)
         result.error = file_.string() + " could not be moved aside and is kept as it is";
-    else if (std::filesystem::create_directories(dir_, ec); ec)
-        result.error = "cannot create the directory " + dir_.string() + ": " + ec.message();
-    else
+    else if (CreatePrivateDirectories(dir_, result.error))
         result = WriteFileAtomically(file_, Serialize());
 
     if (!result.ok) {
@@ -248,6 +265,8 @@ std::string PreferenceStore::Serialize() const {
 // Loading.
 // ---------------------------------------------------------------------------
 void PreferenceStore::Load() {
+    // Left by a writer that was killed; a minute is far beyond any live save.
+    RemoveStaleTemporaries(file_, 60);
     std::error_code ec;
     auto status = std::filesystem::status(file_, ec);
     // No file, or a data directory path that does not lead to a directory: a fresh install.
@@ -277,13 +296,14 @@ void PreferenceStore::Load() {
     }
 
     std::map<std::string, Entry> loaded;
+    std::vector<KeyFault> keyFaults;
     try {
         Json root = Json::parse(text.str());
         if (!root.is_object())
             throw FormatError("at /: expected an object, found " + std::string(root.type_name()));
         if (!root.contains("version") || root["version"] != kFormatVersion)
             throw FormatError("at /version: expected " + std::to_string(kFormatVersion) + ", found " +
-                              (root.contains("version") ? root["version"].dump() : "nothing"));
+                              (root.contains("version") ? Describe(root["version"]) : "nothing"));
         auto section = [&](const char* name, Type type) {
             if (!root.contains(name))
                 return;
@@ -293,17 +313,29 @@ void PreferenceStore::Load() {
                 throw FormatError("at " + where + ": expected an object, found " + values.type_name());
             for (const auto& [key, value] : values.items()) {
                 std::string at = where + "/" + key;
-                if (loaded.count(key))
-                    throw FormatError("at " + at + ": the key is also stored with another type");
+                if (loaded.count(key)) {
+                    keyFaults.push_back({at, "the key is also stored with another type"});
+                    continue;
+                }
                 Entry e{type};
-                if (type == Type::Int)
-                    e.i = IntFromJson(value, at);
-                else if (type == Type::Float)
-                    e.f = FloatFromJson(value, at);
-                else if (value.is_string())
+                std::optional<std::string> expected;
+                if (type == Type::Int) {
+                    auto i = IntFromJson(value);
+                    e.i = i.value_or(0);
+                    expected = i ? std::nullopt : std::optional<std::string>("a 32-bit integer");
+                } else if (type == Type::Float) {
+                    auto f = FloatFromJson(value);
+                    e.f = f.value_or(0);
+                    expected = f ? std::nullopt : std::optional<std::string>("a 32-bit float");
+                } else if (value.is_string()) {
                     e.s = value.get<std::string>();
-                else
-                    throw FormatError("at " + at + ": expected a string, found " + value.dump());
+                } else {
+                    expected = "a string";
+                }
+                if (expected) {
+                    keyFaults.push_back({at, "expected " + *expected + ", found " + Describe(value)});
+                    continue;
+                }
                 loaded.emplace(key, std::move(e));
             }
         };
@@ -317,16 +349,30 @@ void PreferenceStore::Load() {
         SetAside(std::string("cannot be parsed: ") + e.what());
         return;
     }
+    if (!keyFaults.empty()) {
+        // The next save drops the faulty values; a copy keeps what the file held.
+        std::filesystem::path copy = AsidePath();
+        const bool kept = WriteFileAtomically(copy, text.str()).ok;
+        for (const KeyFault& fault : keyFaults)
+            Log::Error("Preference file " + file_.string() + " at " + fault.where + ": " + fault.reason +
+                       "; the key reads as its default" +
+                       (kept ? " (the file is copied to " + copy.string() + ")" : ""));
+    }
     entries_ = std::move(loaded);
 }
 
-void PreferenceStore::SetAside(const std::string& fault) {
+std::filesystem::path PreferenceStore::AsidePath() const {
     std::filesystem::path aside = file_;
     aside += ".corrupt-" + UtcStamp();
     for (int n = 2; std::filesystem::exists(aside); ++n) {
         aside = file_;
         aside += ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
     }
+    return aside;
+}
+
+void PreferenceStore::SetAside(const std::string& fault) {
+    const std::filesystem::path aside = AsidePath();
     std::error_code ec;
     std::filesystem::rename(file_, aside, ec);
     if (ec) {

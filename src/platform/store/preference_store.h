@@ -20,6 +20,10 @@
 // disk, unwritable directory) is logged, returns false and keeps the data in
 // memory and dirty; the automatic save tries again kSaveDelay later.
 //
+// A stored value that its key cannot hold (a text under "int", an int beyond 32
+// bits) is a fault of that key alone: it is logged, the key reads as absent, the
+// other keys load, and a copy of the file is kept as "prefs.json.corrupt-<UTC time>".
+//
 // A file that cannot be read or parsed is moved aside to
 // "prefs.json.corrupt-<UTC time>", the log names both files and the fault, and
 // the store starts empty. If it cannot even be moved aside the store refuses to
@@ -40,7 +44,7 @@ class PreferenceStore {
     static constexpr double kSaveDelay = 1.0;
     static constexpr const char* kFileName = "prefs.json";
 
-    // Loads DIR/prefs.json if it is there. The directory is created on the first save.
+    // Loads DIR/prefs.json if it is there. The directory is created (owner only) on the first save.
     explicit PreferenceStore(std::filesystem::path dataDirectory);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -88,6 +92,7 @@ class PreferenceStore {
 
     void Load();
     void SetAside(const std::string& fault);
+    std::filesystem::path AsidePath() const;
     std::string Serialize() const;
     void MarkDirty();
     bool Write(bool automatic);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/log.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/test_support.h"
 
@@ -60,10 +61,28 @@ TEST_F(SkinStoreTest, TheSelectedIdIsStoredAndSurvivesARestartWithoutAnEvent) {
     EXPECT_EQ(selected->colour, "blue");
 }
 
-TEST_F(SkinStoreTest, AnIdWithoutAProductSelectsNothing) {
+TEST_F(SkinStoreTest, AStoredIdWithoutAProductSelectsTheFirstAndIsLoggedOnce) {
+    std::vector<std::string> errors;
+    Log::SetConsole(false);
+    const int listener = Log::AddListener([&](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Error)
+            errors.push_back(text);
+    });
     store.SetSelectedId(StoreProductType::CharacterSkin, 7);
     EXPECT_EQ(store.GetSelectedId(StoreProductType::CharacterSkin), 7);
-    EXPECT_EQ(store.GetSelectedProduct(StoreProductType::CharacterSkin), nullptr);
+    EXPECT_EQ(store.GetSelectedProduct(StoreProductType::CharacterSkin), red.get());
+    EXPECT_EQ(store.GetSelectedProduct(StoreProductType::CharacterSkin), red.get());
+    Log::RemoveListener(listener);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("skinstore_selected_CharacterSkin 7 names no product"), std::string::npos)
+        << errors[0];
+    EXPECT_EQ(prefs.GetInt("skinstore_selected_CharacterSkin"), 7)
+        << "the choice is not rewritten behind the player";
+
+    // A type with no products keeps whatever was stored.
+    store.SetSelectedId(StoreProductType::smoke, 3);
+    EXPECT_EQ(store.GetSelectedId(StoreProductType::smoke), 3);
+    EXPECT_EQ(store.GetSelectedProduct(StoreProductType::smoke), nullptr);
 }
 
 TEST_F(SkinStoreTest, SelectingAProductStoresItAndTellsTheSubscribers) {

@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/store/preference_store.h"
 #include "test_support.h"
@@ -96,6 +98,49 @@ TEST(KilledSaveTest, AlwaysLeavesTheOldOrTheNewValuesWhole) {
     EXPECT_TRUE(FilesStartingWith(dir.path(), "prefs.json.corrupt").empty());
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_GT(roundsWithProgress, 10) << "the kills came too early to test anything";
+}
+
+// Two copies of the game on one data directory: each save goes through a
+// temporary file of its own, so the file on disk is always one save, whole.
+TEST(KilledSaveTest, TwoWritersOnOneDirectoryNeverExposeAPartialFile) {
+    ScratchDir dir;
+    std::vector<pid_t> writers;
+    for (int w = 1; w <= 2; ++w) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PreferenceStore store(dir.path());
+            for (int i = 0; i < 150; ++i) {
+                store.SetString("blob", Blob(w * 1000 + i));
+                store.SetInt("a", w * 1000 + i);
+                store.Save();
+            }
+            ::_exit(0);
+        }
+        writers.push_back(child);
+    }
+    int reads = 0, torn = 0;
+    auto alive = [&] {
+        for (pid_t p : writers)
+            if (::waitpid(p, nullptr, WNOHANG) == 0)
+                return true;
+        return false;
+    };
+    while (alive()) {
+        const std::string text = testing::ReadFile(dir / "prefs.json");
+        if (text.empty())
+            continue;
+        ++reads;
+        try {
+            auto json = nlohmann::json::parse(text);
+            const int a = json["int"]["a"];
+            torn += json["string"]["blob"] != Blob(a);
+        } catch (const nlohmann::json::exception&) {
+            ++torn;
+        }
+    }
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_TRUE(FilesStartingWith(dir.path(), "prefs.json.tmp").empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -100,11 +101,33 @@ TEST_F(PreferenceStoreTest, SavedValuesComeBackExactly) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
-TEST_F(PreferenceStoreTest, CreatesAMissingDataDirectory) {
+int ModeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return static_cast<int>(st.st_mode & 07777);
+}
+
+TEST_F(PreferenceStoreTest, CreatesAMissingDataDirectoryAndTheFileForTheOwnerOnly) {
     PreferenceStore store(dir / "a/b");
     store.SetInt("x", 1);
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(PreferenceStore(dir / "a/b").GetInt("x"), 1);
+    EXPECT_EQ(ModeOf(dir / "a"), 0700);
+    EXPECT_EQ(ModeOf(dir / "a/b"), 0700);
+    EXPECT_EQ(ModeOf(dir / "a/b/prefs.json"), 0600);
+    EXPECT_EQ(ModeOf(dir.path()), 0700) << "mkdtemp's directory keeps its mode";
+}
+
+TEST_F(PreferenceStoreTest, ALinkPlantedWhereTheTemporaryFileGoesIsNeverFollowed) {
+    WriteFile(dir / "victim", "untouched");
+    PreferenceStore store(dir.path());
+    for (const char* name : {"prefs.json.tmp", "prefs.json.tmp-"})
+        std::filesystem::create_symlink(dir / "victim", dir / name);
+    store.SetInt("x", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadFile(dir / "victim"), "untouched");
+    EXPECT_FALSE(std::filesystem::is_symlink(store.filePath()));
+    EXPECT_EQ(PreferenceStore(dir.path()).GetInt("x"), 1);
 }
 
 TEST_F(PreferenceStoreTest, PendingChangesAreSavedOnPauseAndOnDestruction) {
@@ -217,15 +240,65 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NotAnObject", "[1, 2]", "at /: expected an object"},
         BadFile{"NoVersion", "{\"int\": {}}", "at /version"},
         BadFile{"FutureVersion", "{\"version\": 2}", "at /version: expected 1, found 2"},
-        BadFile{"IntIsText", "{\"version\": 1, \"int\": {\"coins\": \"5\"}}", "at /int/coins"},
-        BadFile{"IntTooBig", "{\"version\": 1, \"int\": {\"coins\": 4294967296}}",
-                "at /int/coins: expected a 32-bit integer"},
-        BadFile{"IntIsFraction", "{\"version\": 1, \"int\": {\"coins\": 1.5}}", "at /int/coins"},
-        BadFile{"FloatIsBool", "{\"version\": 1, \"float\": {\"v\": true}}", "at /float/v"},
         BadFile{"SectionIsList", "{\"version\": 1, \"string\": []}", "at /string: expected an object"},
-        BadFile{"KeyTwice", "{\"version\": 1, \"int\": {\"k\": 1}, \"float\": {\"k\": 1.0}}",
-                "at /float/k: the key is also stored with another type"}),
+        BadFile{"DeepVersion", "{\"version\": [[[[[[]]]]]]}", "at /version: expected 1, found an array"}),
     [](const auto& param) { return std::string(param.param.what); });
+
+// A value its key cannot hold spoils that key alone.
+struct BadKey {
+    const char* what;
+    const char* section;
+    std::string value;
+    const char* fault;
+};
+
+class BadKeyTest : public PreferenceStoreTest, public ::testing::WithParamInterface<BadKey> {};
+
+TEST_P(BadKeyTest, ReadsAsTheDefaultIsLoggedAndTheRestLoads) {
+    const BadKey& bad = GetParam();
+    const auto file = dir / "prefs.json";
+    auto section = [&](const std::string& name, const std::string& good) {
+        return "\"" + name + "\": {" + good + (bad.section == name ? ", \"bad\": " + bad.value : "") + "}";
+    };
+    const std::string content = "{\"version\": 1, " + section("int", "\"coins\": 5") + ", " +
+                                section("float", "\"v\": 0.5") + ", " +
+                                section("string", "\"name\": \"ann\"") + "}";
+    WriteFile(file, content);
+
+    PreferenceStore store(dir.path());
+    EXPECT_EQ(store.GetInt("coins"), 5);
+    EXPECT_EQ(store.GetString("name"), "ann");
+    EXPECT_FALSE(store.HasKey("bad"));
+    EXPECT_EQ(store.GetInt("bad", 7), 7);
+    const std::string at = std::string("at /") + bad.section + "/bad: ";
+    EXPECT_NE(log.Find(LogLevel::Error, {file.string(), at + bad.fault, "default"}), "")
+        << (log.lines.empty() ? "no log" : log.lines.back().second);
+    EXPECT_EQ(ReadFile(file), content) << "the file itself stays until the next save";
+    auto copies = FilesStartingWith(dir.path(), "prefs.json.corrupt-");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadKeyTest,
+    ::testing::Values(BadKey{"IntIsText", "int", "\"5\"", "expected a 32-bit integer, found \"5\""},
+                      BadKey{"IntTooBig", "int", "4294967296", "expected a 32-bit integer, found 4294967296"},
+                      BadKey{"IntTooSmall", "int", "-2147483649", "expected a 32-bit integer"},
+                      BadKey{"IntIsFraction", "int", "1.5", "expected a 32-bit integer"},
+                      BadKey{"FloatIsBool", "float", "true", "expected a 32-bit float, found true"},
+                      BadKey{"FloatBeyondRange", "float", "1e39", "expected a 32-bit float"},
+                      BadKey{"StringIsNumber", "string", "3", "expected a string, found 3"},
+                      // Quoting this value in full would recurse 100,000 deep.
+                      BadKey{"NestedDeep", "int", std::string(100000, '[') + std::string(100000, ']'),
+                             "expected a 32-bit integer, found an array"}),
+    [](const auto& param) { return std::string(param.param.what); });
+
+TEST_F(PreferenceStoreTest, AKeyStoredWithTwoTypesKeepsTheFirst) {
+    WriteFile(dir / "prefs.json", "{\"version\": 1, \"int\": {\"k\": 1}, \"float\": {\"k\": 2.0}}");
+    PreferenceStore store(dir.path());
+    EXPECT_EQ(store.GetInt("k"), 1);
+    EXPECT_NE(log.Find(LogLevel::Error, {"at /float/k: the key is also stored with another type"}), "");
+}
 
 TEST_F(PreferenceStoreTest, ALeftoverTemporaryFileIsIgnored) {
     {
@@ -233,10 +306,17 @@ TEST_F(PreferenceStoreTest, ALeftoverTemporaryFileIsIgnored) {
         store.SetInt("coins", 1);
         ASSERT_TRUE(store.Save());
     }
-    WriteFile(TemporaryPathFor(dir / "prefs.json"), "{half a fi");
+    const auto fresh = dir / (TemporaryPrefixFor(dir / "prefs.json") + "fresh1");
+    const auto stale = dir / (TemporaryPrefixFor(dir / "prefs.json") + "stale1");
+    WriteFile(fresh, "{half a fi");
+    WriteFile(stale, "{half a fi");
+    std::filesystem::last_write_time(stale,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     PreferenceStore store(dir.path());
     EXPECT_EQ(store.GetInt("coins"), 1);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(std::filesystem::exists(fresh)) << "it may belong to a save under way";
+    EXPECT_FALSE(std::filesystem::exists(stale)) << "a killed writer's leftover is cleared";
 }
 
 // ---------------------------------------------------------------------------
@@ -248,14 +328,19 @@ TEST_F(PreferenceStoreTest, AFullDiskFailsTheSaveKeepsTheDataAndTheOldFile) {
     ASSERT_TRUE(store.Save());
     const std::string before = ReadFile(store.filePath());
 
-    // Every write to the temporary file now lands on a device that is always full.
-    std::filesystem::create_symlink("/dev/full", TemporaryPathFor(store.filePath()));
+    SimulateFreeSpace(16);
     store.SetInt("coins", 2);
     EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.SaveIfChanged());
+    SimulateFreeSpace(std::nullopt);
     EXPECT_TRUE(store.dirty());
     EXPECT_EQ(store.GetInt("coins"), 2);
     EXPECT_EQ(ReadFile(store.filePath()), before);
-    EXPECT_NE(log.Find(LogLevel::Error, {"not saved", "prefs.json.tmp", "No space left on device"}), "");
+    EXPECT_NE(log.Find(LogLevel::Error, {"not saved", "prefs.json.tmp-", "No space left on device"}), "");
+    EXPECT_TRUE(FilesStartingWith(dir.path(), "prefs.json.tmp").empty()) << "the partial file is removed";
+
+    ASSERT_TRUE(store.Save()) << "room again";
+    EXPECT_EQ(PreferenceStore(dir.path()).GetInt("coins"), 2);
 }
 
 TEST_F(PreferenceStoreTest, AnUnwritableDirectoryFailsTheSave) {
