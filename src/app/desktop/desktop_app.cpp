@@ -214,7 +214,7 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
     p.runtime->Get<PreferenceAutosave>();
 
     p.renderer =
-        std::make_unique<FrameRenderer>(std::filesystem::path(assetsDir) / "fonts" / "DejaVuSans.ttf");
+        std::make_unique<FrameRenderer>(FontFiles::InDirectory(std::filesystem::path(assetsDir) / "fonts"));
     p.audio = std::make_unique<SdlAudio>(options.volume);
     AudioFacility::SetInstance(p.audio.get());
 

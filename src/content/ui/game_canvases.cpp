@@ -1,6 +1,6 @@
 #include "content/ui/game_canvases.h"
 
-#include "content/ui/ui_builder.h"
+#include "content/ui/ui_kit.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/device/device_info.h"
@@ -24,12 +24,16 @@ constexpr int kResultOrder = 30;
 constexpr int kTutorialOrder = 40;
 constexpr int kFadeOrder = 1000;
 
-constexpr Vec2 kDialogBox{860, 1000};
-constexpr Vec2 kWideButton{560, 150};
-constexpr Vec2 kSmallButton{300, 130};
+constexpr Vec2 kDialogBox{860, 1040};
+constexpr float kHudIcon = 150;
 
 Place TopBar() {
-    return {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 200}};
+    return {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 220}};
+}
+
+// A button of a dialog: centred, `y` units above the box's middle.
+Place Row(float y, Vec2 size = kWideButton) {
+    return Place::Centre({0, y}, size);
 }
 
 void BuildHud(Runtime& runtime, GameUIController& screen) {
@@ -39,26 +43,27 @@ void BuildHud(Runtime& runtime, GameUIController& screen) {
 
     GameObject& bar = MakeRect(root, "TopBar", TopBar());
     screen.safeAreaPanel = bar.GetComponent<RectTransform>();
-    MakeButton(bar, "PauseButton", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {140, 140}}, "II",
-               [s] { s->PauseGame(); });
-    screen.levelText = &MakeText(bar, "LevelText", Place::Centre({0, 0}, {520, 120}), "LEVEL 1", 72);
-    screen.levelText->bold = true;
+    IconButton(bar, "PauseButton", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {kHudIcon, kHudIcon}},
+               icon::kPause, [s] { s->PauseGame(); });
+    // Straight over the sky or the lot: rimmed so that it reads on either.
+    screen.levelText =
+        &Words(bar, "LevelText", Place::Centre({0, 0}, {560, 130}), "LEVEL 1", 80, palette::kOnPlate, 5);
     screen.settingsButton =
-        &MakeButton(bar, "settingsButton", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {140, 140}}, "SET",
-                    [s] { s->ShowSettingPanel(); });
+        &IconButton(bar, "settingsButton", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {kHudIcon, kHudIcon}},
+                    icon::kSettings, [s] { s->ShowSettingPanel(); });
     screen._TotalCoins =
-        &MakeText(bar, "TotalCoinsText", {{1, 0}, {1, 0}, {1, 1}, {-40, -10}, {320, 80}}, "0", 56);
-    screen._TotalCoins->alignment = TextAnchor::MiddleRight;
+        &CoinCounterPlate(bar, "TotalCoins", {{1, 0}, {1, 0}, {1, 1}, {-40, -10}, {330, 100}});
 
     // Slides in from the right edge after the first move of a level.
-    Button& replay = MakeButton(root, "replayButton",
+    Button& replay = IconButton(root, "replayButton",
                                 {{1, 0}, {1, 0}, {1, 0}, GameUIController::kReplayHidden, {180, 180}},
-                                "REPLAY", [s] { s->ReplayGameplay(); });
+                                icon::kReplay, [s] { s->ReplayGameplay(); });
     screen.replayButton = &replay;
     screen._ReplayButton = &replay;
 
-    screen.skipButton = &MakeButton(root, "skipButton", {{0, 0}, {0, 0}, {0, 0}, {40, 470}, {220, 150}},
-                                    "SKIP", [s] { s->SkipButton(); });
+    screen.skipButton = &SecondaryButton(
+        root, "skipButton", {{0, 0}, {0, 0}, {0, 0}, {40, 470}, {280, 150}}, "SKIP", [s] { s->SkipButton(); },
+        icon::kSkip);
     // Shown when play begins.
     screen._Allbuttons = {&screen.skipButton->gameObject(), &screen.settingsButton->gameObject()};
     for (GameObject* button : screen._Allbuttons)
@@ -68,14 +73,13 @@ void BuildHud(Runtime& runtime, GameUIController& screen) {
     trigger.SetActive(false);
     screen.imgTrigger = &trigger;
 
-    GameObject& dev =
-        MakeImage(root, "devPanel", {{0, 1}, {0, 1}, {0, 1}, {20, -230}, {320, 420}}, kPanelColor)
-            .gameObject();
-    MakeButton(dev, "FirstLevelButton", Place::Centre({0, 130}, {280, 110}), "FIRST",
-               [s] { s->FirstLevelButton(); });
-    MakeButton(dev, "PreviousLevel", Place::Centre({0, 0}, {280, 110}), "PREVIOUS",
-               [s] { s->PreviousLevel(); });
-    MakeButton(dev, "HideButton", Place::Centre({0, -130}, {280, 110}), "HIDE", [s] { s->HideButton(); });
+    GameObject& dev = Panel(root, "devPanel", {{0, 1}, {0, 1}, {0, 1}, {20, -250}, {360, 470}}).gameObject();
+    SecondaryButton(dev, "FirstLevelButton", Place::Centre({0, 145}, {300, 120}), "FIRST",
+                    [s] { s->FirstLevelButton(); });
+    SecondaryButton(dev, "PreviousLevel", Place::Centre({0, 0}, {300, 120}), "PREVIOUS",
+                    [s] { s->PreviousLevel(); });
+    SecondaryButton(dev, "HideButton", Place::Centre({0, -145}, {300, 120}), "HIDE",
+                    [s] { s->HideButton(); });
     dev.SetActive(DeviceInfo::isDevelopmentBuild());
     screen.devPanel = dev.GetComponent<RectTransform>();
 
@@ -87,48 +91,54 @@ void BuildHud(Runtime& runtime, GameUIController& screen) {
 
 Canvas& BuildPause(Runtime& runtime, GameUIController& screen) {
     Canvas& canvas = MakeCanvas(runtime, "PauseCanvas", kPanelsOrder);
-    GameObject& box = MakeDialog(canvas.gameObject(), "PAUSED", kDialogBox);
+    GameObject& box = Dialog(canvas.gameObject(), "PAUSED", kDialogBox);
     GameUIController* s = &screen;
-    MakeButton(box, "ResumeButton", Place::Centre({0, 150}, kWideButton), "RESUME", [s] { s->ResumeGame(); });
-    MakeButton(box, "PauseReplayButton", Place::Centre({0, -30}, kWideButton), "REPLAY",
-               [s] { s->ReplayGameplay(); });
-    MakeButton(box, "PauseHomeButton", Place::Centre({0, -210}, kWideButton), "HOME", [s] { s->loadHome(); });
+    PrimaryButton(
+        box, "ResumeButton", Row(130), "RESUME", [s] { s->ResumeGame(); }, icon::kPlay);
+    SecondaryButton(
+        box, "PauseReplayButton", Row(-70), "REPLAY", [s] { s->ReplayGameplay(); }, icon::kReplay);
+    SecondaryButton(
+        box, "PauseHomeButton", Row(-270), "HOME", [s] { s->loadHome(); }, icon::kHome);
     return canvas;
 }
 
 Canvas& BuildLevelFailed(Runtime& runtime, GameUIController& screen) {
     Canvas& canvas = MakeCanvas(runtime, "LevelFailedCanvas", kPanelsOrder);
-    GameObject& box = MakeDialog(canvas.gameObject(), "LEVEL FAILED", kDialogBox);
+    GameObject& box = Dialog(canvas.gameObject(), "LEVEL FAILED", kDialogBox);
     GameUIController* s = &screen;
-    MakeButton(box, "ReplayLevelButton", Place::Centre({0, 150}, kWideButton), "REPLAY",
-               [s] { s->ReplayLevelButton(); });
-    MakeButton(box, "SkipLevelButton", Place::Centre({0, -30}, kWideButton), "SKIP LEVEL",
-               [s] { s->SkipButton(); });
-    MakeButton(box, "FailHomeButton", Place::Centre({0, -210}, kWideButton), "HOME", [s] { s->loadHome(); });
+    Caption(box, "Message", Place::Centre({0, 230}, {700, 90}), "Mind the people on the road!", 44);
+    PrimaryButton(
+        box, "ReplayLevelButton", Row(90), "REPLAY", [s] { s->ReplayLevelButton(); }, icon::kReplay);
+    SecondaryButton(
+        box, "SkipLevelButton", Row(-110), "SKIP LEVEL", [s] { s->SkipButton(); }, icon::kSkip);
+    SecondaryButton(
+        box, "FailHomeButton", Row(-310), "HOME", [s] { s->loadHome(); }, icon::kHome);
     return canvas;
 }
 
 // Shown by the reward flows after the win dialog; it offers the same ways on.
 Canvas& BuildLevelComplete(Runtime& runtime, GameUIController& screen) {
     Canvas& canvas = MakeCanvas(runtime, "LevelCompleteCanvas", kPanelsOrder);
-    GameObject& box = MakeDialog(canvas.gameObject(), "LEVEL COMPLETE", kDialogBox);
+    GameObject& box = Dialog(canvas.gameObject(), "LEVEL COMPLETE", kDialogBox);
     GameUIController* s = &screen;
-    screen.level_CoinText = &MakeText(box, "LevelCoinText", Place::Centre({0, 170}, {600, 100}), "0", 64);
-    MakeButton(box, "CompleteNextButton", Place::Centre({0, -30}, kWideButton), "NEXT",
-               [s] { s->NextLevelButton(); });
-    MakeButton(box, "CompleteHomeButton", Place::Centre({-170, -220}, kSmallButton), "HOME",
-               [s] { s->loadHome(); });
-    MakeButton(box, "CompleteReplayButton", Place::Centre({170, -220}, kSmallButton), "REPLAY",
-               [s] { s->ReplayLevelButton(); });
+    screen.level_CoinText = &CoinAmount(box, "LevelCoinText", Place::Centre({0, 190}, {620, 120}), "TOTAL");
+    PrimaryButton(
+        box, "CompleteNextButton", Row(-10), "NEXT", [s] { s->NextLevelButton(); }, icon::kNext);
+    SecondaryButton(
+        box, "CompleteHomeButton", Place::Centre({-155, -230}, kHalfButton), "HOME", [s] { s->loadHome(); },
+        icon::kHome);
+    SecondaryButton(
+        box, "CompleteReplayButton", Place::Centre({155, -230}, kHalfButton), "REPLAY",
+        [s] { s->ReplayLevelButton(); }, icon::kReplay);
     return canvas;
 }
 
 Canvas& BuildSettings(Runtime& runtime, GameUIController& screen) {
     Canvas& canvas = MakeCanvas(runtime, "SettingsCanvas", kPanelsOrder);
-    GameObject& box = MakeDialog(canvas.gameObject(), "SETTINGS", kDialogBox);
+    GameObject& box = Dialog(canvas.gameObject(), "SETTINGS", kDialogBox);
     GameUIController* s = &screen;
-    Button& close = MakeButton(box, "CloseSettingsButton", Place::Centre({0, -300}, kWideButton), "CLOSE",
-                               [s] { s->cross_setting_ads(); });
+    Button& close = PrimaryButton(
+        box, "CloseSettingsButton", Row(-310), "CLOSE", [s] { s->cross_setting_ads(); }, icon::kClose);
     close.onClick.AddListener([s] { s->ShowMainPanel(); });
     return canvas;
 }
@@ -136,35 +146,37 @@ Canvas& BuildSettings(Runtime& runtime, GameUIController& screen) {
 // The win dialog: the coins of the win, and after a second the ways on.
 void BuildWinDialog(Runtime& runtime, GameUIController& screen) {
     Canvas& canvas = MakeCanvas(runtime, "level_win_Ad_Pannel", kResultOrder);
-    GameObject& box = MakeDialog(canvas.gameObject(), "LEVEL COMPLETE", kDialogBox);
+    GameObject& box = Dialog(canvas.gameObject(), "LEVEL COMPLETE", kDialogBox);
     GameUIController* s = &screen;
-    screen._LevelCoins = &MakeText(box, "LevelCoinsText", Place::Centre({0, 200}, {600, 120}), "0", 96);
-    screen._TotalCash = &MakeText(box, "TotalCashText", Place::Centre({0, 90}, {600, 80}), "0", 48);
-    screen.NextButton = &MakeButton(box, "NextButton", Place::Centre({0, -90}, kWideButton), "NEXT", [s] {
-                             s->NextLevelButton();
-                         }).gameObject();
-    screen.HomeButton =
-        &MakeButton(box, "HomeButton", Place::Centre({-170, -290}, kSmallButton), "HOME", [s] {
-             s->loadHome();
-         }).gameObject();
-    screen.ReplayButton =
-        &MakeButton(box, "ReplayButton", Place::Centre({170, -290}, kSmallButton), "REPLAY", [s] {
-             s->ReplayLevelButton();
-         }).gameObject();
+    screen._LevelCoins =
+        &CoinAmount(box, "LevelCoinsText", Place::Centre({0, 250}, {640, 130}), "EARNED", 96);
+    screen._TotalCash = &CoinAmount(box, "TotalCashText", Place::Centre({0, 115}, {520, 90}), "TOTAL", 60);
+    screen.NextButton = &PrimaryButton(
+                             box, "NextButton", Row(-70), "NEXT", [s] { s->NextLevelButton(); }, icon::kNext)
+                             .gameObject();
+    screen.HomeButton = &SecondaryButton(
+                             box, "HomeButton", Place::Centre({-155, -290}, kHalfButton), "HOME",
+                             [s] { s->loadHome(); }, icon::kHome)
+                             .gameObject();
+    screen.ReplayButton = &SecondaryButton(
+                               box, "ReplayButton", Place::Centre({155, -290}, kHalfButton), "REPLAY",
+                               [s] { s->ReplayLevelButton(); }, icon::kReplay)
+                               .gameObject();
     canvas.gameObject().SetActive(false);
     screen.level_win_Ad_Pannel = &canvas.gameObject();
 }
 
-// The offer after a pedestrian was hit; declining it opens the level-failed canvas.
+// The offer after a pedestrian was hit; going on opens the level-failed canvas.
 void BuildFailOffer(Runtime& runtime, GameUIController& screen) {
     Canvas& canvas = MakeCanvas(runtime, "level_Fail_Ad_Pannel", kResultOrder);
     GameObject& panel = canvas.gameObject();
-    GameObject& box = MakeDialog(panel, "OOPS!", kDialogBox);
-    MakeText(box, "Message", Place::Centre({0, 120}, {760, 200}), "A car ran into a pedestrian", 56);
+    GameObject& box = Dialog(panel, "OOPS!", kDialogBox);
+    Caption(box, "Message", Place::Centre({0, 120}, {700, 200}), "A car ran into\na pedestrian", 56,
+            palette::kInk);
     GameUIController* s = &screen;
     GameObject* offer = &panel;
-    Button& missOut = MakeButton(box, "missout_btn", Place::Centre({0, -250}, kWideButton), "NO THANKS",
-                                 [offer] { offer->SetActive(false); });
+    Button& missOut = PrimaryButton(
+        box, "missout_btn", Row(-250), "CONTINUE", [offer] { offer->SetActive(false); }, icon::kNext);
     missOut.onClick.AddListener([s] { s->show_Level_Fail(); });
     panel.SetActive(false);
     screen.level_Fail_Ad_Pannel = &panel;
@@ -197,9 +209,10 @@ void BuildTutorialCanvas(Runtime& runtime, TutorialController& tutorial) {
     Canvas& canvas = MakeCanvas(runtime, "TutorialCanvas", kTutorialOrder);
     // The pointer hand hangs from the lower-left corner, so its anchored
     // position is a point of the canvas measured from there; its pivot is the fingertip.
-    Image& pointer = MakeImage(canvas.gameObject(), "PointerImage",
-                               {{0, 0}, {0, 0}, {0.35f, 0.9f}, {0, 0}, {120, 160}}, Color{1, 1, 1, 0});
-    pointer.sprite = "pointer";
+    Image& pointer =
+        Icon(canvas.gameObject(), "PointerImage", {{0, 0}, {0, 0}, {0.45f, 0.92f}, {0, 0}, {170, 170}},
+             icon::kPointingHand, Color{1, 1, 1, 0});
+    pointer.shadow = {{6, -8}, 0, Color{0.02f, 0.03f, 0.08f, 0.7f}};
     pointer.raycastTarget = false;
     canvas.SetEnabled(false);
     tutorial.tutorialCanvas = &canvas;

@@ -1,10 +1,7 @@
 #include "content/ui/ui_builder.h"
 
-#include <utility>
-
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
@@ -18,7 +15,7 @@ Canvas& MakeCanvas(Runtime& runtime, const std::string& name, int sortingOrder) 
     EnsureRectTransform(object);
     Canvas& canvas = object.AddComponent<Canvas>();
     canvas.sortingOrder = sortingOrder;
-    object.AddComponent<CanvasScaler>();
+    object.AddComponent<CanvasScaler>().screenMatchMode = ScreenMatchMode::Expand;
     return canvas;
 }
 
@@ -44,28 +41,9 @@ Text& MakeText(GameObject& parent, const std::string& name, const Place& place, 
     Text& text = MakeRect(parent, name, place).AddComponent<Text>();
     text.text = value;
     text.fontSize = fontSize;
-    text.color = kTextColor;
     // Labels never take presses from the control under them.
     text.raycastTarget = false;
     return text;
-}
-
-Button& MakeButton(GameObject& parent, const std::string& name, const Place& place, const std::string& label,
-                   std::function<void()> onClick) {
-    Image& face = MakeImage(parent, name, place, kButtonColor);
-    GameObject& object = face.gameObject();
-    Button& button = object.AddComponent<Button>();
-    if (onClick)
-        button.onClick.AddListener(std::move(onClick));
-    MakeText(object, "Label", Place::Fill(), label, 48).bold = true;
-    return button;
-}
-
-GameObject& MakeDialog(GameObject& parent, const std::string& title, Vec2 boxSize) {
-    GameObject& backdrop = MakeImage(parent, "Backdrop", Place::Fill(), kBackdropColor).gameObject();
-    GameObject& box = MakeImage(backdrop, "Box", Place::Centre({0, 0}, boxSize), kPanelColor).gameObject();
-    MakeText(box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {0, 140}}, title, 80).bold = true;
-    return box;
 }
 
 }  // namespace velmora::content::ui

@@ -14,8 +14,8 @@ namespace {
 constexpr Color kNoCamera{0.12f, 0.12f, 0.13f, 1.0f};
 }  // namespace
 
-FrameRenderer::FrameRenderer(const std::filesystem::path& fontFile, GlslDialect dialect)
-    : texts_(fontFile), scene_(dialect), ui_(dialect, texts_) {}
+FrameRenderer::FrameRenderer(const FontFiles& fonts, GlslDialect dialect)
+    : fonts_(fonts), texts_(fonts_), scene_(dialect), ui_(dialect, texts_) {}
 
 void FrameRenderer::Draw(Runtime& runtime, int width, int height, const Vec2& shake,
                          const std::vector<std::string>& overlay) {

@@ -5,12 +5,12 @@
 // screen-space canvases and an optional overlay. Whatever the runtime holds is
 // drawn; nothing here knows the game.
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/desktop/font_set.h"
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/shader_source.h"
 #include "platform/desktop/text_cache.h"
@@ -25,7 +25,7 @@ namespace velmora::desktop {
 class FrameRenderer {
   public:
     // Needs a current GL context of the dialect's kind.
-    FrameRenderer(const std::filesystem::path& fontFile, GlslDialect dialect = GlslDialect::Core330);
+    explicit FrameRenderer(const FontFiles& fonts, GlslDialect dialect = GlslDialect::Core330);
 
     // `shake` shifts the world's view in clip units; `overlay` lines are drawn
     // over everything (empty: none).
@@ -39,6 +39,7 @@ class FrameRenderer {
     TextCache& texts() { return texts_; }
 
   private:
+    FontSet fonts_;
     TextCache texts_;
     SceneRenderer scene_;
     UiRenderer ui_;

@@ -110,12 +110,14 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uMode;
+uniform vec4 uBox;
+uniform vec2 uCorner;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 c = vColor;
     if (uMode == 1) {
         c.a *= texture(uTexture, vUv).a;
-    } else if (uMode >= 2) {
+    } else if (uMode == 2 || uMode == 3) {
         float d = length(vUv - vec2(0.5)) * 2.0;
         if (uMode == 2) {
             float w = fwidth(d) + 1e-4;
@@ -124,6 +126,14 @@ void main() {
             // A soft puff: dense in the middle, fading to its rim.
             c.a *= clamp(1.0 - d * d, 0.0, 1.0);
         }
+    } else if (uMode == 4) {
+        // Signed distance to a rounded box; the edge is smoothed over a pixel,
+        // or over the softness for a shadow.
+        vec2 p = (vUv - vec2(0.5)) * uBox.xy;
+        vec2 q = abs(p) - uBox.zw + vec2(uCorner.x);
+        float d = length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - uCorner.x;
+        float w = fwidth(d) * 0.75 + 1e-4 + uCorner.y;
+        c.a *= 1.0 - smoothstep(-w, w, d);
     }
     if (c.a <= 0.002)
         discard;

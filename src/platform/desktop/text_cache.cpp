@@ -3,62 +3,43 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/core/check.h"
 #include "platform/core/log.h"
 
 namespace velmora::desktop {
 
 size_t TextCache::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<std::string>()(std::get<0>(k));
-    for (int v : {std::get<1>(k), std::get<2>(k) ? 1 : 0, std::get<3>(k), std::get<4>(k)})
+    for (int v : {std::get<1>(k), std::get<2>(k), std::get<3>(k) ? 1 : 0, std::get<4>(k), std::get<5>(k),
+                  std::get<6>(k)})
         h = h * 1000003u ^ static_cast<size_t>(v);
     return h;
 }
 
-TextCache::TextCache(std::filesystem::path fontFile) : fontFile_(std::move(fontFile)) {
-    VELMORA_CHECK(TTF_WasInit() || TTF_Init() == 0, std::string("SDL_ttf does not start: ") + TTF_GetError());
-    TTF_Font* probe = Font(16, false);
-    VELMORA_CHECK(probe != nullptr, fontFile_.string() + ": cannot open the UI font: " + TTF_GetError());
-}
+TextCache::TextCache(FontSet& fonts) : fonts_(fonts) {}
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : textures_)
         glDeleteTextures(1, &entry.texture.id);
-    for (auto& [key, font] : fonts_)
-        TTF_CloseFont(font);
 }
 
-TTF_Font* TextCache::Font(int pixelSize, bool bold) {
-    auto key = std::make_pair(pixelSize, bold);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end())
-        return it->second;
-    TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-    if (font && bold)
-        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    if (font)
-        fonts_[key] = font;
-    return font;
-}
-
-const TextCache::Texture* TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
-                                         TextAlign align) {
+const TextCache::Texture* TextCache::Get(const std::string& text, const Style& style) {
     if (text.empty())
         return nullptr;
-    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-    wrapWidth = std::max(wrapWidth, 0);
-    Key key{text, pixelSize, bold, wrapWidth, static_cast<int>(align)};
+    const int pixelSize = std::clamp(style.pixelSize, kMinPixelSize, kMaxPixelSize);
+    const int wrapWidth = std::max(style.wrapWidth, 0);
+    Key key{text,      static_cast<int>(style.font), pixelSize, style.bold, std::max(style.outline, 0),
+            wrapWidth, static_cast<int>(style.align)};
     auto it = textures_.find(key);
     if (it != textures_.end()) {
         it->second.lastUsed = frame_;
         return &it->second.texture;
     }
-    TTF_Font* font = Font(pixelSize, bold);
+    TTF_Font* font = fonts_.Font(style.font, pixelSize, style.bold, std::max(style.outline, 0));
     if (!font)
         return nullptr;
-    TTF_SetFontWrappedAlign(font, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
-                                  : align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
-                                                               : TTF_WRAPPED_ALIGN_RIGHT);
+    TTF_SetFontWrappedAlign(font, style.align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                  : style.align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+                                                                     : TTF_WRAPPED_ALIGN_RIGHT);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                            static_cast<Uint32>(wrapWidth));
     if (!rendered) {

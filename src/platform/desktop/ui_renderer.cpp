@@ -16,6 +16,7 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_fit.h"
 #include "platform/ui/toggle.h"
 
 namespace velmora::desktop {
@@ -140,78 +141,191 @@ void UiRenderer::DrawScreenCanvases(const std::vector<CanvasGraphic>& graphics, 
 void UiRenderer::DrawGraphic(Graphic& graphic, const Mat4& toClip, bool screenSpace, int width, int height) {
     const RectTransform& rt = graphic.rectTransform();
     std::array<Vec3, 4> corners = rt.GetWorldCorners();
-    Quad q{{corners[0], corners[1], corners[2], corners[3]}};
     const Rect r = rt.rect();
     if (r.width <= 0 || r.height <= 0)
         return;
+    Placed at;
+    at.quad = Quad{{corners[0], corners[1], corners[2], corners[3]}};
+    at.size = r.size();
+    const float edge = glm::length(ToPixels(toClip, corners[1], width, height) -
+                                   ToPixels(toClip, corners[0], width, height));
+    at.pixelsPerUnit = edge / r.height;
+    at.upright = screenSpace && std::abs(corners[3].y - corners[0].y) < 1e-3f &&
+                 std::abs(corners[1].x - corners[0].x) < 1e-3f;
     float alpha = graphic.DrawAlpha();
     Color tint{1, 1, 1, 1};
-    if (const Selectable* s = graphic.gameObject().GetComponent<Selectable>())
+    bool pressed = false;
+    if (const Selectable* s = graphic.gameObject().GetComponent<Selectable>()) {
+        pressed = s->isPressed() && s->IsInteractable();
         tint = ControlTint(s->IsInteractable(), s->isPressed());
+    }
     const Color& c = graphic.color;
     Vec4 color(c.r * tint.r, c.g * tint.g, c.b * tint.b, alpha * tint.a);
     if (color.a <= 0.002f)
         return;
 
     if (auto* text = dynamic_cast<Text*>(&graphic)) {
-        if (text->text.empty())
-            return;
-        // Pixels per canvas unit where the text is drawn.
-        float edge = glm::length(ToPixels(toClip, q.corner[1], width, height) -
-                                 ToPixels(toClip, q.corner[0], width, height));
-        float perUnit = edge / r.height;
-        float wanted = static_cast<float>(text->fontSize) * perUnit;
-        if (!(wanted >= 1.0f))
-            return;
-        int size = std::clamp(static_cast<int>(std::lround(wanted)), TextCache::kMinPixelSize,
-                              TextCache::kMaxPixelSize);
-        float enlarge = wanted / static_cast<float>(size);
-        int wrap = static_cast<int>(r.width * perUnit / enlarge);
-        const TextCache::Texture* t =
-            texts_.Get(text->text, size, text->bold, wrap, HorizontalOf(text->alignment));
-        if (!t)
-            return;
-        float fw = static_cast<float>(t->width) * enlarge / (r.width * perUnit);
-        float fh = static_cast<float>(t->height) * enlarge / (r.height * perUnit);
-        TextAlign h = HorizontalOf(text->alignment);
-        float x0 = h == TextAlign::Left ? 0.0f : h == TextAlign::Right ? 1.0f - fw : (1.0f - fw) * 0.5f;
-        float y0 = (1.0f - fh) * VerticalOf(text->alignment);
-        Vec3 a = q.At({x0, y0}), b = q.At({x0 + fw, y0}), cc = q.At({x0 + fw, y0 + fh}),
-             d = q.At({x0, y0 + fh});
-        bool upright = std::abs(q.corner[3].y - q.corner[0].y) < 1e-3f &&
-                       std::abs(q.corner[1].x - q.corner[0].x) < 1e-3f;
-        if (screenSpace && upright && enlarge == 1.0f) {
-            // Whole pixels keep small text crisp.
-            Vec3 at(std::round(a.x), std::round(a.y), a.z);
-            Vec3 sx(static_cast<float>(t->width), 0, 0), sy(0, static_cast<float>(t->height), 0);
-            a = at, b = at + sx, cc = at + sx + sy, d = at + sy;
-        }
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, t->id);
-        program_.Set("uMode", static_cast<int>(shaders::kTextureAlpha));
-        // The texture's first row is the text's top.
-        stream_.Draw({{a, {0, 1}, color},
-                      {b, {1, 1}, color},
-                      {cc, {1, 0}, color},
-                      {a, {0, 1}, color},
-                      {cc, {1, 0}, color},
-                      {d, {0, 0}, color}});
+        DrawText(*text, at, color);
         return;
     }
-
     if (auto* image = dynamic_cast<Image*>(&graphic)) {
-        std::vector<FillVertex> fill = ImageTriangles(*image, r);
-        std::vector<SpriteVertex> tris;
-        tris.reserve(fill.size());
-        for (const FillVertex& v : fill)
-            tris.push_back({q.At(v.uv), v.uv, color});
-        program_.Set("uMode",
-                     static_cast<int>(IsRoundSprite(image->sprite) ? shaders::kRound : shaders::kFlat));
-        stream_.Draw(tris);
+        if (!image->glyph.empty()) {
+            if (image->shadow.visible()) {
+                const Color& sc = image->shadow.color;
+                Placed below = at;
+                const Vec2 shift = image->shadow.offset / at.size;
+                for (Vec3& corner : below.quad.corner)
+                    corner += (at.quad.At(shift) - at.quad.At(Vec2(0)));
+                DrawGlyph(image->glyph, below, Vec4(sc.r, sc.g, sc.b, sc.a * color.a));
+            }
+            DrawGlyph(image->glyph, at, color);
+        } else if (image->shape != ImageShape::Rectangle || image->shadow.visible()) {
+            DrawShape(*image, at, color, pressed);
+        } else {
+            std::vector<FillVertex> fill = ImageTriangles(*image, r);
+            std::vector<SpriteVertex> tris;
+            tris.reserve(fill.size());
+            for (const FillVertex& v : fill)
+                tris.push_back({at.quad.At(v.uv), v.uv, color});
+            program_.Set("uMode",
+                         static_cast<int>(IsRoundSprite(image->sprite) ? shaders::kRound : shaders::kFlat));
+            stream_.Draw(tris);
+        }
     } else {
-        Flat(q, {0, 0}, {1, 1}, color, shaders::kFlat);
+        Flat(at.quad, {0, 0}, {1, 1}, color, shaders::kFlat);
     }
-    DrawAdornments(graphic, q, color.a);
+    DrawAdornments(graphic, at.quad, color.a);
+}
+
+void UiRenderer::DrawTexture(const TextCache::Texture& t, const Quad& q, const Vec2& uvMin, const Vec2& uvMax,
+                             const Vec4& color) {
+    const Vec3 a = q.At(uvMin), b = q.At({uvMax.x, uvMin.y}), c = q.At(uvMax), d = q.At({uvMin.x, uvMax.y});
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    program_.Set("uMode", static_cast<int>(shaders::kTextureAlpha));
+    // The texture's first row is the text's top.
+    stream_.Draw({{a, {0, 1}, color},
+                  {b, {1, 1}, color},
+                  {c, {1, 0}, color},
+                  {a, {0, 1}, color},
+                  {c, {1, 0}, color},
+                  {d, {0, 0}, color}});
+}
+
+void UiRenderer::DrawText(const Text& text, const Placed& at, const Vec4& color) {
+    if (text.text.empty())
+        return;
+    const float wanted = static_cast<float>(text.fontSize) * at.pixelsPerUnit;
+    if (!(wanted >= 1.0f))
+        return;
+    const Vec2 box = at.size * at.pixelsPerUnit;
+    // Beyond the largest size the texture is drawn enlarged.
+    const float enlarge = std::max(1.0f, wanted / static_cast<float>(TextCache::kMaxPixelSize));
+    const int outline =
+        text.outlineWidth > 0
+            ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * at.pixelsPerUnit / enlarge)))
+            : 0;
+    TextCache::Style style;
+    style.font = text.font;
+    style.bold = text.bold;
+    style.align = HorizontalOf(text.alignment);
+    if (text.fit == TextFit::Shrink) {
+        style.pixelSize =
+            FitText(texts_.fonts(), text.text, text.font, text.bold, wanted / enlarge, box / enlarge, outline)
+                .pixelSize;
+    } else {
+        style.pixelSize = std::clamp(static_cast<int>(std::lround(wanted / enlarge)),
+                                     TextCache::kMinPixelSize, TextCache::kMaxPixelSize);
+        style.wrapWidth = static_cast<int>(box.x / enlarge);
+    }
+    const TextCache::Texture* fill = texts_.Get(text.text, style);
+    if (!fill)
+        return;
+    // The block's place in the box, as a share of the box; an outline's
+    // texture is as much larger on every side.
+    const float pad = static_cast<float>(outline);
+    const float fw = (static_cast<float>(fill->width) + 2 * pad) * enlarge / box.x;
+    const float fh = (static_cast<float>(fill->height) + 2 * pad) * enlarge / box.y;
+    const TextAlign h = style.align;
+    float x0 = h == TextAlign::Left ? 0.0f : h == TextAlign::Right ? 1.0f - fw : (1.0f - fw) * 0.5f;
+    float y0 = (1.0f - fh) * VerticalOf(text.alignment);
+    if (at.upright && enlarge == 1.0f) {
+        // Whole pixels keep small text crisp.
+        x0 = std::round(x0 * box.x) / box.x;
+        y0 = std::round(y0 * box.y) / box.y;
+    }
+    const Vec2 padUv = Vec2(pad * enlarge) / box;
+    if (outline > 0) {
+        style.outline = outline;
+        if (const TextCache::Texture* ring = texts_.Get(text.text, style)) {
+            const Color& oc = text.outlineColor;
+            const Vec4 ringColor(oc.r, oc.g, oc.b, oc.a * color.a);
+            const Vec2 size =
+                Vec2(static_cast<float>(ring->width), static_cast<float>(ring->height)) * enlarge / box;
+            // The ring is centred on the fill.
+            const Vec2 centre = Vec2(x0, y0) + Vec2(fw, fh) * 0.5f;
+            DrawTexture(*ring, at.quad, centre - size * 0.5f, centre + size * 0.5f, ringColor);
+        }
+    }
+    const Vec2 fillMin = Vec2(x0, y0) + padUv;
+    const Vec2 fillSize =
+        Vec2(static_cast<float>(fill->width), static_cast<float>(fill->height)) * enlarge / box;
+    DrawTexture(*fill, at.quad, fillMin, fillMin + fillSize, color);
+}
+
+void UiRenderer::DrawGlyph(const std::string& glyph, const Placed& at, const Vec4& color) {
+    const Vec2 box = at.size * at.pixelsPerUnit;
+    const float side = std::min(box.x, box.y);
+    if (side < 1.0f)
+        return;
+    TextCache::Style style;
+    style.font = FontRole::Icon;
+    style.pixelSize =
+        std::clamp(static_cast<int>(std::lround(side)), TextCache::kMinPixelSize, TextCache::kMaxPixelSize);
+    style.align = TextAlign::Center;
+    const TextCache::Texture* t = texts_.Get(glyph, style);
+    if (!t)
+        return;
+    // Fitted into the box whole, centred, keeping the glyph's proportions.
+    const Vec2 texture(static_cast<float>(t->width), static_cast<float>(t->height));
+    const float fit = std::min(box.x / texture.x, box.y / texture.y);
+    const Vec2 size = texture * fit / box;
+    const Vec2 min = (Vec2(1) - size) * 0.5f;
+    DrawTexture(*t, at.quad, min, min + size, color);
+}
+
+void UiRenderer::RoundedBox(const Quad& q, const Vec2& size, const Vec2& uvMin, const Vec2& uvMax,
+                            float radius, float softness, const Vec4& color) {
+    const Vec2 quadSize = (uvMax - uvMin) * size;
+    program_.Set("uBox", Vec4(quadSize, size * 0.5f));
+    program_.Set("uCorner", Vec2(radius, softness));
+    Flat(q, uvMin, uvMax, color, shaders::kRoundedBox);
+}
+
+void UiRenderer::DrawShape(const Image& image, const Placed& at, const Vec4& color, bool pressed) {
+    const Vec2 size = at.size;
+    float radius = 0;
+    if (image.shape == ImageShape::RoundedRectangle)
+        radius = std::clamp(image.cornerRadius, 0.0f, std::min(size.x, size.y) * 0.5f);
+    else if (image.shape == ImageShape::Ellipse)
+        radius = std::min(size.x, size.y) * 0.5f;
+    // Held down, a face sinks half way onto its shadow.
+    Vec2 shift(0);
+    const DropShadow& shadow = image.shadow;
+    if (shadow.visible()) {
+        const Vec2 offset = pressed ? shadow.offset * 0.5f : shadow.offset;
+        const float soft = std::max(shadow.softness, 0.0f);
+        const Vec2 uvMin = (offset - Vec2(soft)) / size, uvMax = (size + offset + Vec2(soft)) / size;
+        const Color& sc = shadow.color;
+        RoundedBox(at.quad, size, uvMin, uvMax, radius, soft * 0.5f, Vec4(sc.r, sc.g, sc.b, sc.a * color.a));
+        if (pressed)
+            shift = shadow.offset * 0.5f / size;
+    }
+    if (image.shape == ImageShape::Ellipse && std::abs(size.x - size.y) > 1e-3f) {
+        Flat(at.quad, shift, Vec2(1) + shift, color, shaders::kRound);
+        return;
+    }
+    RoundedBox(at.quad, size, shift, Vec2(1) + shift, radius, 0, color);
 }
 
 void UiRenderer::DrawAdornments(Graphic& graphic, const Quad& q, float alpha) {
@@ -269,8 +383,8 @@ void UiRenderer::DrawOverlay(const std::vector<std::string>& lines, int width, i
     program_.Set("uMode", static_cast<int>(shaders::kTextureAlpha));
     glActiveTexture(GL_TEXTURE0);
     for (size_t i = 0; i < lines.size(); ++i) {
-        const TextCache::Texture* t =
-            texts_.Get(lines[i], size, false, width - static_cast<int>(pad * 2), TextAlign::Left);
+        const TextCache::Texture* t = texts_.Get(
+            lines[i], {FontRole::Body, size, false, 0, width - static_cast<int>(pad * 2), TextAlign::Left});
         if (!t)
             continue;
         float x = pad, top = std::round(fh - pad - lineHeight * static_cast<float>(i));

@@ -3,10 +3,12 @@
 // canvases as panels in the world (seen by the main camera, hidden behind what
 // stands in front of them), screen-space canvases over everything.
 //
-// Images are flat colour (a sprite whose name says "circle", "round" or "dot"
-// is drawn round), filled images show their fill, texts come from the text
-// cache. A control's own graphic takes the control's look: darker while
-// pressed, faded when it is not interactable; sliders, toggles and scroll bars
+// Images are their shape in flat colour (a plain rectangle whose sprite name
+// says "circle", "round" or "dot" is drawn round) over their drop shadow, or
+// their icon glyph; filled images show their fill; texts come from the text
+// cache, shrunk to fit their box and outlined as they ask. A control's own
+// graphic takes the control's look: darker and pressed into its shadow while
+// held, faded when it is not interactable; sliders, toggles and scroll bars
 // draw their fill, check or handle over it.
 
 #include <string>
@@ -19,7 +21,9 @@
 
 namespace velmora {
 class Graphic;
+class Image;
 class Runtime;
+class Text;
 struct CanvasGraphic;
 }  // namespace velmora
 
@@ -52,7 +56,22 @@ class UiRenderer {
             return corner[0] + (corner[3] - corner[0]) * uv.x + (corner[1] - corner[0]) * uv.y;
         }
     };
+    // Where an element is drawn: its corners, its size in its own units and
+    // how many pixels one of those units covers there.
+    struct Placed {
+        Quad quad;
+        Vec2 size;
+        float pixelsPerUnit = 1;
+        bool upright = false;  // screen space, not turned
+    };
     void DrawGraphic(Graphic& graphic, const Mat4& toClip, bool screenSpace, int width, int height);
+    void DrawText(const Text& text, const Placed& at, const Vec4& color);
+    void DrawTexture(const TextCache::Texture& t, const Quad& q, const Vec2& uvMin, const Vec2& uvMax,
+                     const Vec4& color);
+    void DrawGlyph(const std::string& glyph, const Placed& at, const Vec4& color);
+    void DrawShape(const Image& image, const Placed& at, const Vec4& color, bool pressed);
+    void RoundedBox(const Quad& q, const Vec2& size, const Vec2& uvMin, const Vec2& uvMax, float radius,
+                    float softness, const Vec4& color);
     void DrawAdornments(Graphic& graphic, const Quad& quad, float alpha);
     void Flat(const Quad& quad, const Vec2& uvMin, const Vec2& uvMax, const Vec4& color, int mode);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/canvas_scaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/check.h"
@@ -15,6 +16,8 @@ float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const 
     // factor 1 for a match of 0.5, where a linear blend would give 1.25.
     float logWidth = std::log2(screenWidth / referenceResolution.x);
     float logHeight = std::log2(screenHeight / referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand)
+        return std::exp2(std::min(logWidth, logHeight));
     return std::exp2(Lerp(logWidth, logHeight, Clamp01(matchWidthOrHeight)));
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Sizes a screen-space canvas for the screen: in ScaleWithScreenSize mode the
 // canvas keeps the reference resolution's layout and scales it by the screen's
-// width (match 0), its height (match 1) or a blend between them on a log scale.
+// width (match 0), its height (match 1) or a blend between them on a log scale;
+// or, matching Expand, by whichever of the two is smaller, so that the whole
+// reference rectangle fits on any screen and the extra room goes to the sides
+// (landscape) or to the top and bottom (a tall portrait).
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -9,12 +12,14 @@
 namespace velmora {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
 class CanvasScaler : public Component {
   public:
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1080.0f, 1920.0f};
-    // 0 matches the width, 1 the height.
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    // 0 matches the width, 1 the height (MatchWidthOrHeight only).
     float matchWidthOrHeight = 0.0f;
     // Used in ConstantPixelSize mode.
     float scaleFactor = 1.0f;

@@ -16,7 +16,7 @@
 
 namespace velmora::desktop {
 
-inline const char* kFontFile = VELMORA_ASSETS_DIR "/fonts/DejaVuSans.ttf";
+inline const char* kFontsDirectory = VELMORA_ASSETS_DIR "/fonts";
 
 class GlFixture : public testing::RuntimeFixture {
   protected:
@@ -40,7 +40,7 @@ class GlFixture : public testing::RuntimeFixture {
             GTEST_SKIP() << "no GL context on this machine: " << error;
         window->DrawableSize(width, height);
         runtime->Get<Screen>().SetSize(width, height);
-        renderer = std::make_unique<FrameRenderer>(kFontFile, dialect);
+        renderer = std::make_unique<FrameRenderer>(FontFiles::InDirectory(kFontsDirectory), dialect);
     }
 
     void TearDown() override {

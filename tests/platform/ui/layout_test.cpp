@@ -37,6 +37,21 @@ TEST(CanvasScalerTest, FactorMatchesWidthHeightOrABlendOnALogScale) {
     EXPECT_EQ(scaler.ScaleFactorFor(540, 960), 3.0f);
 }
 
+// Expand keeps the whole reference rectangle on screen: the smaller of the
+// two ratios wins, whatever the match says.
+TEST(CanvasScalerTest, ExpandTakesTheSmallerRatio) {
+    const ScalerCase cases[] = {
+        {1080, 1920, 1, 1}, {360, 640, 0, 1.0f / 3}, {1920, 1080, 0, 0.5625f}, {3840, 2160, 0, 1.125f},
+        {1080, 2400, 1, 1}, {2160, 3840, 0.5f, 2},   {640, 360, 0, 0.1875f},   {1440, 1920, 0, 1},
+    };
+    CanvasScaler scaler;
+    scaler.screenMatchMode = ScreenMatchMode::Expand;
+    for (const ScalerCase& c : cases) {
+        scaler.matchWidthOrHeight = c.match;
+        EXPECT_NEAR(scaler.ScaleFactorFor(c.width, c.height), c.factor, 1e-5f) << c.width << "x" << c.height;
+    }
+}
+
 class LayoutTest : public UiFixture {};
 
 TEST_F(LayoutTest, AnchoredElementsInCanvasUnitsAndPixels) {

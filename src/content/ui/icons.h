@@ -1,0 +1,35 @@
+#pragma once
+// The glyphs of the bundled icon font that the screens use, as UTF-8.
+
+namespace velmora::content::ui::icon {
+
+inline constexpr const char kPause[] = "\uE034";
+inline constexpr const char kPlay[] = "\uE037";
+inline constexpr const char kSettings[] = "\uE8B8";
+inline constexpr const char kReplay[] = "\uE042";
+inline constexpr const char kSkip[] = "\uE044";
+inline constexpr const char kHome[] = "\uE88A";
+inline constexpr const char kNext[] = "\uE409";
+inline constexpr const char kCoin[] = "\uE263";
+inline constexpr const char kSoundOn[] = "\uE050";
+inline constexpr const char kSoundOff[] = "\uE04F";
+inline constexpr const char kMusic[] = "\uE405";
+inline constexpr const char kMusicOff[] = "\uE440";
+inline constexpr const char kVibration[] = "\uE62D";
+inline constexpr const char kLock[] = "\uE897";
+inline constexpr const char kPointingHand[] = "\uE913";
+inline constexpr const char kClose[] = "\uE5CD";
+inline constexpr const char kStar[] = "\uE838";
+inline constexpr const char kArrowLeft[] = "\uE5C4";
+inline constexpr const char kArrowUp[] = "\uE5D8";
+inline constexpr const char kArrowRight[] = "\uE5C8";
+inline constexpr const char kArrowDown[] = "\uE5DB";
+
+// Every glyph above, for checking that the font has them.
+inline constexpr const char* kAll[] = {
+    kPause,        kPlay,    kSettings, kReplay,    kSkip,     kHome,       kNext,
+    kCoin,         kSoundOn, kSoundOff, kMusic,     kMusicOff, kVibration,  kLock,
+    kPointingHand, kClose,   kStar,     kArrowLeft, kArrowUp,  kArrowRight, kArrowDown,
+};
+
+}  // namespace velmora::content::ui::icon
