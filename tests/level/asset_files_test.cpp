@@ -41,8 +41,7 @@ TEST(AssetFiles, SkinsCoverTheFixtureLevels) {
 
 TEST(AssetFiles, SkinsCoverTheGameLevels) {
     const std::string levels = kAssets + "/levels.json";
-    if (!std::filesystem::exists(levels))
-        GTEST_SKIP() << "no " << levels << " yet";
+    ASSERT_TRUE(std::filesystem::exists(levels)) << "the shipped level pack " << levels << " is missing";
     LevelDatabase db = LoadLevelDatabase(levels);
     LoadSkins(kAssets + "/skins.json", db, AnyTemplate());
 }

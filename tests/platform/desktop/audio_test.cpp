@@ -5,29 +5,34 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <vector>
 
+#include "level/level_audio.h"
 #include "platform/desktop/mixer.h"
 #include "platform/desktop/sound_synth.h"
+#include "presentation/ui_audio.h"
+#include "traffic/traffic_audio.h"
 
 namespace velmora::desktop {
 namespace {
 
 constexpr int kRate = 44100;
 
-TEST(SoundSynth, TheGameSoundsHaveRecipesOfTheirOwn) {
-    struct Case {
-        const char* name;
-        SoundRecipe recipe;
+// A sound the game renames or adds without a recipe would fall back to the blip.
+TEST(SoundSynth, EverySoundTheGamePlaysSoundsUnlikeTheBlipAndUnlikeTheOthers) {
+    const char* const gameSounds[] = {
+        LevelAudio::kBounceSpawn,        LevelAudio::kBounceHide,    TrafficAudio::kObstacleHit,
+        TrafficAudio::kHornShort,        TrafficAudio::kDrivingAway, TrafficAudio::kFinish,
+        TrafficAudio::kFinalCoinCollect, UiAudio::kButtonClick,
     };
-    const Case cases[] = {
-        {"BounceSpawn", SoundRecipe::BounceIn},  {"BounceHide", SoundRecipe::BounceOut},
-        {"HornShort", SoundRecipe::Horn},        {"DrivingAway", SoundRecipe::DrivingAway},
-        {"Finish", SoundRecipe::Finish},         {"ObstacleHit", SoundRecipe::ObstacleHit},
-        {"FinalCoinCollect", SoundRecipe::Coin}, {"ButtonClick", SoundRecipe::Click},
-        {"SomethingNew", SoundRecipe::Blip},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.recipe, RecipeFor(c.name)) << c.name;
+    const std::vector<float> blip = Synthesize(RecipeFor("SomethingNew"), kRate);
+    std::set<std::vector<float>> heard;
+    for (const char* name : gameSounds) {
+        const std::vector<float> sound = Synthesize(RecipeFor(name), kRate);
+        EXPECT_NE(sound, blip) << name << " is played as the blip";
+        EXPECT_TRUE(heard.insert(sound).second) << name << " sounds like another game sound";
+    }
 }
 
 TEST(SoundSynth, EverySoundIsShortAudibleAndClean) {

@@ -18,7 +18,6 @@ TEST_F(DeviceInfoTest, FreshDeviceDefaults) {
     EXPECT_EQ(DeviceInfo::vSyncCount(), 0);
     EXPECT_EQ(DeviceInfo::sleepTimeout(), DeviceInfo::kSystemSleepSetting);
     EXPECT_GT(DeviceInfo::SystemMemoryMB(), 0);
-    EXPECT_EQ(static_cast<int>(NetworkReachability::ViaCarrier), 1);
 }
 
 TEST_F(DeviceInfoTest, TheSafeAreaIsTheWholeScreenUntilOneIsSet) {

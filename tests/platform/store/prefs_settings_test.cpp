@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/store/preference_store.h"
@@ -21,7 +22,8 @@ class PrefsSettingsTest : public ::testing::Test {
     PreferenceStore store{dir.path()};
 };
 
-TEST_F(PrefsSettingsTest, KeysKeepTheirOrderAndStoredNames) {
+// The stored names are what save files hold: a renamed key would lose a player's progress.
+TEST_F(PrefsSettingsTest, EveryKeyKeepsItsStoredName) {
     const std::pair<Key, const char*> keys[] = {
         {Key::Vibration, "settings_Vibration"},
         {Key::Volume, "settings_Volume"},
@@ -33,10 +35,9 @@ TEST_F(PrefsSettingsTest, KeysKeepTheirOrderAndStoredNames) {
         {Key::KeysCountID, "settings_KeysCountID"},
         {Key::LastKeyPickedLevelID, "settings_LastKeyPickedLevelID"},
     };
-    for (int i = 0; i < PrefsSettings::kKeyCount; ++i) {
-        EXPECT_EQ(static_cast<int>(keys[i].first), i);
-        EXPECT_EQ(PrefsSettings::StoredKey(keys[i].first), keys[i].second);
-    }
+    ASSERT_EQ(std::size(keys), static_cast<size_t>(PrefsSettings::kKeyCount)) << "a key is missing here";
+    for (const auto& [key, stored] : keys)
+        EXPECT_EQ(PrefsSettings::StoredKey(key), stored);
 }
 
 TEST_F(PrefsSettingsTest, AFreshInstallReadsTheDefaults) {
