@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/game_assets.h"
 #include "content/template_catalog.h"
 #include "content/traffic/traffic_templates.h"
 #include "level/environment_controller.h"
@@ -42,6 +43,7 @@ struct Board {
     Runtime runtime;
     std::filesystem::path dir;
     std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<content::GameAssets> assets;
     GameConfigurations config;
     Level level;
     MovableObject carKind;
@@ -56,6 +58,7 @@ struct Board {
         prefs = std::make_unique<PreferenceStore>(dir);
         PreferenceStore::SetCurrent(prefs.get());
         content::RegisterContent();
+        assets = content::LoadGameAssets(content::AssetFiles::InDirectory(VELMORA_ASSETS_DIR));
         runtime.Get<PhysicsWorld>();
         Tween::Manager();
 

@@ -1,6 +1,7 @@
 #include "content/game_assets.h"
 
 #include "content/template_catalog.h"
+#include "content/traffic/traffic_templates.h"
 #include "level/game_configurations_loader.h"
 #include "level/level_database_loader.h"
 #include "level/skins_loader.h"
@@ -16,8 +17,8 @@ std::unique_ptr<GameAssets> LoadGameAssets(const AssetFiles& files) {
     auto assets = std::make_unique<GameAssets>();
     assets->levels = LoadLevelDatabase(files.levels);
     assets->configuration = LoadGameConfigurations(files.configuration);
-    assets->skins =
-        LoadSkins(files.skins, assets->levels, [](const std::string& name) { return FindTemplate(name); });
+    assets->skins = LoadSkins(files.skins, assets->levels, PieceTemplate);
+    SizePieceTemplates(assets->levels, assets->skins);
     return assets;
 }
 

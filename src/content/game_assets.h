@@ -27,7 +27,8 @@ struct GameAssets {
     SkinCatalogue skins;
 };
 
-// Registers the content's templates, then loads and checks every file. Throws
+// Registers the content's templates, then loads and checks every file; the
+// pieces the skins name take their footprints from the level database. Throws
 // LoadError naming the file, the JSON path and the fault.
 std::unique_ptr<GameAssets> LoadGameAssets(const AssetFiles& files);
 

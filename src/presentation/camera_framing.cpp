@@ -19,7 +19,7 @@ Mat4 ViewMatrix(const CameraPose& pose) {
 }  // namespace
 
 float HorizontalFieldOfView(float verticalDegrees, float aspect) {
-    return 2.0f * std::atan(std::tan(verticalDegrees * kDeg2Rad * 0.5f) * aspect);
+    return 2.0f * std::atan(std::tan(glm::radians(verticalDegrees) * 0.5f) * aspect);
 }
 
 Vec3 GetCameraPosition(const Vec3& centre, float width, const Vec3& forward, float hfov) {
@@ -52,7 +52,7 @@ CameraPose GameFraming(glm::ivec2 size, float pitch, float roll, float hfov) {
 
 std::optional<Vec3> ProjectToViewport(const Vec3& world, const CameraPose& pose, float fovDegrees,
                                       float aspect) {
-    Mat4 projection = glm::perspectiveLH_NO(fovDegrees * kDeg2Rad, aspect, kNearPlane, kFarPlane);
+    Mat4 projection = glm::perspectiveLH_NO(glm::radians(fovDegrees), aspect, kNearPlane, kFarPlane);
     Vec4 clip = projection * ViewMatrix(pose) * Vec4(world, 1.0f);
     if (clip.w <= 0.0f)
         return std::nullopt;

@@ -669,12 +669,12 @@ Routine MovableController::MoveInCircle() {
     const float yaw0 = Euler().y;
     const float duration = kQuarterCircumference / speed;
     const float degreesPerSecond = 90.0f / duration;
-    const float yaw0Rad = yaw0 * kDeg2Rad;
+    const float yaw0Rad = glm::radians(yaw0);
     const Vec3 centre = Position() + kTurnRadius * Vec3(std::cos(yaw0Rad), 0, -std::sin(yaw0Rad));
 
     auto place = [&](float a) {
-        const float rad = a * kDeg2Rad;
-        SetPosition(centre + kTurnRadius * Vec3(std::cos(rad + kPi), 0, std::sin(rad)));
+        const float rad = glm::radians(a);
+        SetPosition(centre + kTurnRadius * Vec3(std::cos(rad + glm::pi<float>()), 0, std::sin(rad)));
         SetEuler(Vec3(0, a, 0));
     };
     float elapsed = 0;
@@ -693,8 +693,8 @@ Routine MovableController::BeckwardsCircle() {
     const float v = speed;
     const float duration = v / kReverseAcceleration;
     const float d = 0.5f * kReverseAcceleration * duration * duration;
-    const float r = 4.0f * d / kPi;
-    const float theta0 = Euler().y * kDeg2Rad;
+    const float r = 4.0f * d / glm::pi<float>();
+    const float theta0 = glm::radians(Euler().y);
     const float quarter = d / r;  // 45 degrees
 
     // Reversing and braking to rest.
@@ -705,8 +705,8 @@ Routine MovableController::BeckwardsCircle() {
         float theta = theta0 - (elapsed * speed - 0.5f * kReverseAcceleration * elapsed * elapsed) / r;
         if (elapsed >= duration)
             theta = theta0 - quarter;
-        SetPosition(c1 + r * Vec3(std::cos(theta + kPi), 0, std::sin(theta)));
-        SetEuler(Vec3(0, theta * kRad2Deg, 0));
+        SetPosition(c1 + r * Vec3(std::cos(theta + glm::pi<float>()), 0, std::sin(theta)));
+        SetEuler(Vec3(0, glm::degrees(theta), 0));
         if (elapsed >= duration)
             break;
         co_await NextFrame{};
@@ -723,7 +723,7 @@ Routine MovableController::BeckwardsCircle() {
         if (elapsed >= duration)
             theta = theta1 - quarter;
         SetPosition(c2 + r * Vec3(std::cos(theta), 0, -std::sin(theta)));
-        SetEuler(Vec3(0, theta * kRad2Deg, 0));
+        SetEuler(Vec3(0, glm::degrees(theta), 0));
         if (elapsed >= duration)
             break;
     }

@@ -12,9 +12,9 @@
 #include "level/level_controller.h"
 #include "level/level_objects_spawner.h"
 #include "level/stored_keys.h"
-#include "log_recorder.h"
 #include "platform/core/game_object.h"
 #include "platform/kit/random.h"
+#include "support/log_recorder.h"
 #include "traffic/movable_controller.h"
 
 namespace velmora {

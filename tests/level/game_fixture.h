@@ -17,6 +17,7 @@
 #include "content/game_scene.h"
 #include "content/game_session.h"
 #include "content/template_catalog.h"
+#include "content/traffic/traffic_templates.h"
 #include "level/game_configurations_loader.h"
 #include "level/level_database_loader.h"
 #include "level/skins_loader.h"
@@ -78,7 +79,8 @@ class GameFixture : public RuntimeFixture {
         assets->levels = ParseLevelDatabase(levelsJson, "levels.json");
         assets->configuration = LoadGameConfigurations(std::string(VELMORA_ASSETS_DIR) + "/config.json");
         assets->skins = LoadSkins(std::string(VELMORA_ASSETS_DIR) + "/skins.json", assets->levels,
-                                  [](const std::string& n) { return content::FindTemplate(n); });
+                                  content::PieceTemplate);
+        content::SizePieceTemplates(assets->levels, assets->skins);
         session = std::make_unique<content::GameSession>(dir, *assets);
         content::RegisterGameScenes(*runtime, *assets);
     }

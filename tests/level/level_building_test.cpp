@@ -13,6 +13,7 @@
 #include "platform/core/game_object.h"
 #include "platform/kit/pool.h"
 #include "platform/kit/pool_manager.h"
+#include "platform/physics/box_collider.h"
 #include "traffic/movable_controller.h"
 #include "traffic/obstacle_controller.h"
 #include "traffic/road_layout.h"
@@ -180,6 +181,26 @@ TEST_F(LevelBuildingTest, OnePoolPerKindNamedByIndexOrFootprint) {
     EXPECT_EQ(car.settings().objectTemplate.name, "classic.car");
     EXPECT_EQ(car.settings().initialSize, 5);
     EXPECT_EQ(LevelPoolHandler::GetMovablePool(*db.GetMovableObject(2)).name(), "Movable_1x3");
+}
+
+TEST_F(LevelBuildingTest, PiecesTakeTheFootprintOfTheirKind) {
+    // The car kind at the skins' first slot is authored 2 x 2 here, the cone 1 x 2.
+    const std::string json =
+        R"({"obstacles": [{"id": "cone", "shopIndex": 0, "fieldElement": {"size": [1, 2]}}],
+        "movableObjects": [{"id": "car", "shopIndex": 0, "fieldElement": {"size": [2, 2]}}],
+        "levels": [{"size": [4, 6], "obstacles": [{"element": "cone", "position": [3, 0], "angle": 0}],
+                    "movableObjects": [{"element": "car", "position": [0, 0], "angle": 0}]}]})";
+    Load(json);
+    StartGameScene();
+    const LevelDatabase& db = assets->levels;
+    Pool& cars = LevelPoolHandler::GetMovablePool(*db.GetMovableObject(0));
+    EXPECT_EQ(cars.settings().objectTemplate.name, "classic.car");
+    GameObject* car = runtime->Instantiate(cars.settings().objectTemplate);
+    EXPECT_EQ(car->GetComponent<BoxCollider>()->size().x, car->GetComponent<BoxCollider>()->size().z);
+    EXPECT_NEAR(car->GetComponent<BoxCollider>()->size().x, 2.0f, 0.2f);
+    GameObject* cone =
+        runtime->Instantiate(LevelPoolHandler::GetObstaclePool(*db.GetObstacle(0)).settings().objectTemplate);
+    EXPECT_NEAR(cone->GetComponent<BoxCollider>()->size().z, 2.0f, 0.2f);
 }
 
 class EnvironmentLayoutTest : public testing::GameFixture {

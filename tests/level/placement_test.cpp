@@ -7,7 +7,7 @@
 
 #include "level/field_element.h"
 #include "level/placement.h"
-#include "log_recorder.h"
+#include "support/log_recorder.h"
 
 namespace velmora {
 namespace {
@@ -95,7 +95,7 @@ TEST(PlacePiece, FortyFiveDegreesHasNoCornerCorrection) {
     testing::LogRecorder log;
     Placement p = PlacePiece({1, 2}, {3, 0}, 45, 6);
     ExpectNear(p.euler, {0, 45, 0});
-    const float c = std::cos(45 * kDeg2Rad), s = std::sin(45 * kDeg2Rad);
+    const float c = std::cos(glm::radians(45.0f)), s = std::sin(glm::radians(45.0f));
     // Yaw maps (a, 0, b) to (a cos + b sin, 0, b cos - a sin); here (a, b) = (1, -2).
     Vec3 halfExtent{(1 * c - 2 * s) / 2, 0, (-2 * c - 1 * s) / 2};
     ExpectNear(p.offset, halfExtent);

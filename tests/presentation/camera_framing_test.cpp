@@ -14,9 +14,9 @@ float Distance(const CameraPose& pose, glm::ivec2 size) {
 }
 
 TEST(CameraFramingTest, HorizontalFieldOfViewNarrowsWithAPortraitAspect) {
-    EXPECT_NEAR(HorizontalFieldOfView(60.0f, 1.0f), 60.0f * kDeg2Rad, 1e-5f);
+    EXPECT_NEAR(HorizontalFieldOfView(60.0f, 1.0f), glm::radians(60.0f), 1e-5f);
     // tan(30 deg) * 9/16 = 0.32476; 2 atan of it = 35.98 deg.
-    EXPECT_NEAR(HorizontalFieldOfView(60.0f, 9.0f / 16.0f) * kRad2Deg, 35.983f, 1e-3f);
+    EXPECT_NEAR(glm::degrees(HorizontalFieldOfView(60.0f, 9.0f / 16.0f)), 35.983f, 1e-3f);
 }
 
 TEST(CameraFramingTest, CameraPositionKeepsTheCentreOnTheViewingRay) {

@@ -383,7 +383,7 @@ TEST_F(MovableTest, ReverseTurnIsTwoPhasesOfAQuarterSpeedOverFourHundred) {
     EXPECT_NEAR(DeltaAngle(0, yaws[1]), -45.0f, 1e-3f);
     EXPECT_NEAR(DeltaAngle(0, car.Euler().y), -90.0f, 1e-3f);
     // d = v^2 / 800 and r = 4 d / pi: the car ends 0.414 r back and 0.414 r to its left.
-    const float r = 4.0f * (100.0f / 800.0f) / kPi;
+    const float r = 4.0f * (100.0f / 800.0f) / glm::pi<float>();
     const float k = (std::sqrt(2.0f) - 1.0f) * r;
     EXPECT_NEAR(glm::distance(car.Position(), start + Vec3(-k, 0, -k)), 0.0f, 1e-4f);
 }

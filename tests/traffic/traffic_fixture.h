@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/game_assets.h"
 #include "content/template_catalog.h"
 #include "content/traffic/traffic_templates.h"
 #include "level/environment_controller.h"
@@ -30,6 +31,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween.h"
+#include "support/log_recorder.h"
 #include "support/runtime_fixture.h"
 #include "traffic/movable_controller.h"
 #include "traffic/obstacle_controller.h"
@@ -40,6 +42,13 @@ namespace velmora::testing {
 
 class TrafficFixture : public RuntimeFixture {
   protected:
+    // The shipped data files: their kinds and skins size the pieces.
+    static const content::GameAssets& Shipped() {
+        static const auto assets =
+            content::LoadGameAssets(content::AssetFiles::InDirectory(VELMORA_ASSETS_DIR));
+        return *assets;
+    }
+
     TrafficFixture() {
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("velmora-traffic-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
@@ -47,8 +56,8 @@ class TrafficFixture : public RuntimeFixture {
         prefs_ = std::make_unique<PreferenceStore>(dataDir_);
         PreferenceStore::SetCurrent(prefs_.get());
         AudioFacility::Headless().Reset();
-        logToken_ = Log::AddListener([this](LogLevel, const std::string& line) { logLines.push_back(line); });
         content::RegisterContent();
+        content::SizePieceTemplates(Shipped().levels, Shipped().skins);
         runtime->Get<PhysicsWorld>();
         Tween::Manager();
 
@@ -70,7 +79,6 @@ class TrafficFixture : public RuntimeFixture {
     }
 
     ~TrafficFixture() override {
-        Log::RemoveListener(logToken_);
         runtime.reset();
         PreferenceStore::SetCurrent(nullptr);
         prefs_.reset();
@@ -104,9 +112,9 @@ class TrafficFixture : public RuntimeFixture {
                 return *k;
         auto k = std::make_unique<MovableObject>();
         k->id = kind;
-        for (const auto& known : content::kCarKinds)
-            if (kind == known.kind)
-                k->fieldElement.size = known.size;
+        for (const auto& known : Shipped().levels.movableObjects)
+            if (kind == known->id)
+                k->fieldElement = known->fieldElement;
         carKinds_.push_back(std::move(k));
         return *carKinds_.back();
     }
@@ -117,9 +125,9 @@ class TrafficFixture : public RuntimeFixture {
                 return *k;
         auto k = std::make_unique<Obstacle>();
         k->id = kind;
-        for (const auto& known : content::kObstacleKinds)
-            if (kind == known.kind)
-                k->fieldElement.size = known.size;
+        for (const auto& known : Shipped().levels.obstacles)
+            if (kind == known->id)
+                k->fieldElement = known->fieldElement;
         obstacleKinds_.push_back(std::move(k));
         return *obstacleKinds_.back();
     }
@@ -159,18 +167,8 @@ class TrafficFixture : public RuntimeFixture {
     // Swipes as the touch input does: `delta` is the press point minus the finger.
     void Swipe(MovableController& car, Vec2 delta) { car.TryMove(delta); }
 
-    bool Logged(const std::string& line) const {
-        for (const auto& l : logLines)
-            if (l == line)
-                return true;
-        return false;
-    }
-    int CountLogged(const std::string& line) const {
-        int n = 0;
-        for (const auto& l : logLines)
-            n += l == line ? 1 : 0;
-        return n;
-    }
+    bool Logged(const std::string& line) const { return logRecorder.Logged(line); }
+    int CountLogged(const std::string& line) const { return logRecorder.Count(line); }
     std::vector<std::string> Sounds() const { return AudioFacility::Headless().Names(); }
     int CountSound(const std::string& name) const {
         int n = 0;
@@ -182,7 +180,7 @@ class TrafficFixture : public RuntimeFixture {
     PreferenceStore& prefs() { return *prefs_; }
 
     GameConfigurations config;
-    std::vector<std::string> logLines;
+    LogRecorder logRecorder;
     Transform* topRoad = nullptr;
     Transform* rightRoad = nullptr;
     Transform* bottomRoad = nullptr;
@@ -233,7 +231,6 @@ class TrafficFixture : public RuntimeFixture {
 
     std::filesystem::path dataDir_;
     std::unique_ptr<PreferenceStore> prefs_;
-    int logToken_ = 0;
     std::unique_ptr<Level> level_;
     PathTransforms* path_ = nullptr;
     GameObject* environmentHolder_ = nullptr;

@@ -145,7 +145,7 @@ class ScriptRunner {
     static Vec3 AimPoint(MovableController& car) {
         Vec3 aim = car.Position();
         if (auto* box = car.gameObject().GetComponent<BoxCollider>())
-            aim.y = box->bounds().max.y - 0.01f;
+            aim.y = box->bounds().max().y - 0.01f;
         return aim;
     }
 

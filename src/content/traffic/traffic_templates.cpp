@@ -1,5 +1,7 @@
 #include "content/traffic/traffic_templates.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -399,20 +401,6 @@ GameObject& AddPedestrian(GameObject& parent, const Vec3& a, const Vec3& b, int 
 }
 
 void RegisterTrafficTemplates() {
-    for (const char* skin : kCarSkins)
-        for (const CarKindSpec& kind : kCarKinds) {
-            std::string s = skin, k = kind.kind;
-            Vec2i size = kind.size;
-            RegisterTemplate(
-                {CarTemplateName(s, k), [s, k, size](GameObject& root) { BuildCar(root, s, k, size); }});
-        }
-    for (const char* skin : kEnvironmentSkins)
-        for (const ObstacleKindSpec& kind : kObstacleKinds) {
-            std::string s = skin, k = kind.kind;
-            Vec2i size = kind.size;
-            RegisterTemplate({ObstacleTemplateName(s, k),
-                              [s, k, size](GameObject& root) { BuildObstacle(root, s, k, size); }});
-        }
     RegisterTemplate({"traffic.light", BuildTrafficLight});
     RegisterTemplate({"traffic.arrowsign", BuildArrowSign});
     RegisterTemplate({"traffic.buildingsign", BuildBuildingSign});
@@ -424,6 +412,57 @@ void RegisterTrafficTemplates() {
     RegisterTemplate({"traffic.gate", BuildGate});
     RegisterTemplate({"traffic.coin", BuildCoin});
     RegisterTemplate({"traffic.path", BuildPath});
+}
+
+namespace {
+
+// The footprint of each piece template, from the kind that places it in the
+// level database loaded last: a template reads it when it builds.
+std::map<std::string, Vec2i>& PieceSizes() {
+    static std::map<std::string, Vec2i> sizes;
+    return sizes;
+}
+
+Vec2i PieceSize(const std::string& name) {
+    auto it = PieceSizes().find(name);
+    return it == PieceSizes().end() ? Vec2i{1, 1} : it->second;
+}
+
+template <class Kind>
+void SizeBySkin(const std::vector<const Template*>& templates,
+                const std::vector<std::unique_ptr<Kind>>& kinds) {
+    for (const auto& kind : kinds) {
+        const size_t index = static_cast<size_t>(kind->shopIndex);
+        if (index < templates.size() && templates[index])
+            PieceSizes()[templates[index]->name] = kind->fieldElement.size;
+    }
+}
+
+}  // namespace
+
+const Template* PieceTemplate(const std::string& name) {
+    if (const Template* known = FindTemplate(name))
+        return known;
+    const size_t dot = name.find('.');
+    if (dot == std::string::npos || dot + 1 == name.size())
+        return nullptr;
+    const std::string skin = name.substr(0, dot), kind = name.substr(dot + 1);
+    const auto isSkin = [&skin](const char* s) { return skin == s; };
+    if (std::any_of(std::begin(kCarSkins), std::end(kCarSkins), isSkin))
+        return &RegisterTemplate(
+            {name, [name, skin, kind](GameObject& root) { BuildCar(root, skin, kind, PieceSize(name)); }});
+    if (std::any_of(std::begin(kEnvironmentSkins), std::end(kEnvironmentSkins), isSkin))
+        return &RegisterTemplate({name, [name, skin, kind](GameObject& root) {
+                                      BuildObstacle(root, skin, kind, PieceSize(name));
+                                  }});
+    return nullptr;
+}
+
+void SizePieceTemplates(const LevelDatabase& levels, const SkinCatalogue& skins) {
+    for (const auto& skin : skins.carSkins)
+        SizeBySkin(skin->movableTemplates, levels.movableObjects);
+    for (const auto& skin : skins.environmentSkins)
+        SizeBySkin(skin->obstacleTemplates, levels.obstacles);
 }
 
 }  // namespace velmora::content

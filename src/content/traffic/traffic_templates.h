@@ -3,10 +3,10 @@
 // obstacles in every environment skin, traffic lights and signs, pedestrians,
 // the gate and its emojis, the win coin and the ring road's way points.
 //
-// Names are "<skin>.<kind>": car skins "classic", "sport", "taxi" with the kinds
-// "car" (1 x 2), "van" (1 x 3) and "bus3x5" (3 x 5); environment skins "city",
-// "snow", "desert" with "cone" (1 x 1), "barrier" (1 x 2) and "gatebarrier"
-// (1 x 2, a boom that lifts and drops). Actors: "traffic.light",
+// Pieces are "<skin>.<kind>": car skins "classic", "sport", "taxi" with the car
+// kinds the skins file names ("car", "van", "bus3x5"); environment skins "city",
+// "snow", "desert" with the obstacle kinds ("cone", "barrier", and "gatebarrier",
+// a boom that lifts and drops). Actors: "traffic.light",
 // "traffic.arrowsign", "traffic.buildingsign", "traffic.pedestrian",
 // "traffic.people" (a group of the nine pedestrian characters),
 // "traffic.gate", "traffic.emoji.<n>", "traffic.coin", "traffic.path".
@@ -15,11 +15,14 @@
 #include <vector>
 
 #include "level/cell.h"
+#include "level/level_database.h"
+#include "level/skin_products.h"
 #include "platform/core/math.h"
 
 namespace velmora {
 class GameObject;
-}
+struct Template;
+}  // namespace velmora
 
 namespace velmora::content {
 
@@ -42,19 +45,10 @@ inline constexpr float kCarMaxSpeed = 18.0f;
 inline constexpr const char kCoinsPool[] = "coins";
 inline constexpr int kCoinsPoolSize = 3;
 
-struct CarKindSpec {
-    const char* kind;
-    Vec2i size;
-};
-inline constexpr CarKindSpec kCarKinds[] = {{"car", {1, 2}}, {"van", {1, 3}}, {"bus3x5", {3, 5}}};
+// The looks of the pieces: every car skin wears each car kind, every environment
+// skin each obstacle kind. The kinds themselves, with their footprints, are the
+// level database's.
 inline constexpr const char* kCarSkins[] = {"classic", "sport", "taxi"};
-
-struct ObstacleKindSpec {
-    const char* kind;
-    Vec2i size;
-};
-inline constexpr ObstacleKindSpec kObstacleKinds[] = {
-    {"cone", {1, 1}}, {"barrier", {1, 2}}, {"gatebarrier", {1, 2}}};
 inline constexpr const char* kEnvironmentSkins[] = {"city", "snow", "desert"};
 inline constexpr int kEmojiCount = 3;
 
@@ -64,7 +58,14 @@ std::string ObstacleTemplateName(const std::string& skin, const std::string& kin
 // A pedestrian on `parent` walking between `a` and `b` (local to `parent`).
 GameObject& AddPedestrian(GameObject& parent, const Vec3& a, const Vec3& b, int character = 0);
 
-// Registers every template above in the catalog.
+// Registers the actors' templates in the catalog.
 void RegisterTrafficTemplates();
+// The template of that name; a car or obstacle "<skin>.<kind>" of one of the
+// skins above is made on first use. A piece builds at the footprint of the
+// kind that places it (SizePieceTemplates). nullptr for any other unknown name.
+const Template* PieceTemplate(const std::string& name);
+// Gives each skin's piece templates the footprint of the kind whose shop index
+// selects it: the level database's kinds are the pieces' only description.
+void SizePieceTemplates(const LevelDatabase& levels, const SkinCatalogue& skins);
 
 }  // namespace velmora::content

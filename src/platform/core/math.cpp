@@ -6,9 +6,9 @@ namespace velmora {
 
 Quat EulerToQuat(const Vec3& d) {
     const Vec3 up(0, 1, 0), right(1, 0, 0), forward(0, 0, 1);
-    Quat qy = glm::angleAxis(d.y * kDeg2Rad, up);
-    Quat qx = glm::angleAxis(d.x * kDeg2Rad, right);
-    Quat qz = glm::angleAxis(d.z * kDeg2Rad, forward);
+    Quat qy = glm::angleAxis(glm::radians(d.y), up);
+    Quat qx = glm::angleAxis(glm::radians(d.x), right);
+    Quat qz = glm::angleAxis(glm::radians(d.z), forward);
     return qy * qx * qz;
 }
 
@@ -16,8 +16,7 @@ Vec3 QuatToEuler(const Quat& q) {
     // Rows of R = Ry * Rx * Rz; glm matrices are indexed [column][row].
     glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     float r12 = m[2][1];
-    float sx = -r12;
-    sx = sx > 1 ? 1 : (sx < -1 ? -1 : sx);
+    float sx = glm::clamp(-r12, -1.0f, 1.0f);
     float x = std::asin(sx);
     float y, z;
     if (std::fabs(sx) < 0.99999f) {
@@ -28,7 +27,7 @@ Vec3 QuatToEuler(const Quat& q) {
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0;
     }
-    return Vec3(WrapAngle360(x * kRad2Deg), WrapAngle360(y * kRad2Deg), WrapAngle360(z * kRad2Deg));
+    return Vec3(WrapAngle360(glm::degrees(x)), WrapAngle360(glm::degrees(y)), WrapAngle360(glm::degrees(z)));
 }
 
 float WrapAngle360(float degrees) {

@@ -1,10 +1,11 @@
 #pragma once
 // Vector maths of the runtime: GLM types with the engine's conventions on top.
-// Angles are degrees. A positive yaw (rotation about +y) turns +z towards +x;
-// Euler angles apply z, then x, then y (roll, pitch, yaw), so that the yaw is
-// always the outermost turn.
+// Angles are degrees; glm::radians and glm::degrees convert. A positive yaw (rotation about +y) turns +z
+// towards +x; Euler angles apply z, then x, then y (roll, pitch, yaw), so that the yaw is always the
+// outermost turn.
 
 #include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace velmora {
@@ -20,10 +21,6 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
-constexpr float kPi = 3.14159265358979323846f;
-constexpr float kDeg2Rad = kPi / 180.0f;
-constexpr float kRad2Deg = 180.0f / kPi;
-
 // Rotation from Euler angles in degrees (x pitch, y yaw, z roll).
 Quat EulerToQuat(const Vec3& degrees);
 // Euler angles in degrees of a rotation, each in [0, 360).
@@ -34,12 +31,6 @@ float WrapAngle360(float degrees);
 // Shortest signed difference from `from` to `to`, in (-180, 180].
 float DeltaAngle(float from, float to);
 
-inline float Lerp(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-inline float Clamp01(float v) {
-    return v < 0 ? 0 : (v > 1 ? 1 : v);
-}
 float MoveTowards(float current, float target, float maxDelta);
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance);
 

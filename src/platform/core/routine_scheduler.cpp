@@ -1,7 +1,5 @@
 #include "platform/core/routine_scheduler.h"
 
-#include <algorithm>
-
 #include "platform/core/check.h"
 #include "platform/core/time.h"
 
@@ -15,31 +13,20 @@ constexpr double kWaitTolerance = 1e-6;
 
 RoutineScheduler::~RoutineScheduler() {
     for (uint32_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].generation & 1u)
+        if (slots_.IsTaken(i))
             Free(i);
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     if (!routine)
         return {};
-    uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Slot& s = slots_[index];
+    const SlotPool<Slot>::Ref ref = slots_.Acquire();
+    Slot& s = slots_[ref.index];
     s.owner = owner;
     s.root = routine.release();
     s.leaf = s.root;
-    s.wait = WaitKind::None;
-    s.stopRequested = false;
-    s.generation += 1;  // now odd: in use
-    RoutineHandle handle{index, s.generation};
-    Resume(index);
-    return handle;
+    Resume(ref.index);
+    return RoutineHandle{ref.index, ref.generation};
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -56,7 +43,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 void RoutineScheduler::StopAllOf(const Behaviour* owner) {
     for (uint32_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
-        if (!(s.generation & 1u) || s.owner != owner)
+        if (!slots_.IsTaken(i) || s.owner != owner)
             continue;
         if (s.running) {
             s.stopRequested = true;
@@ -67,15 +54,15 @@ void RoutineScheduler::StopAllOf(const Behaviour* owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    if (!handle || handle.index >= slots_.size())
-        return false;
-    const Slot& s = slots_[handle.index];
-    return s.generation == handle.generation && !s.stopRequested;
+    const Slot* s = slots_.Find({handle.index, handle.generation});
+    return s && !s->stopRequested;
 }
 
 int RoutineScheduler::RunningCount() const {
-    return static_cast<int>(std::count_if(
-        slots_.begin(), slots_.end(), [](const Slot& s) { return (s.generation & 1u) && !s.stopRequested; }));
+    int running = 0;
+    for (uint32_t i = 0; i < slots_.size(); ++i)
+        running += slots_.IsTaken(i) && !slots_[i].stopRequested ? 1 : 0;
+    return running;
 }
 
 void RoutineScheduler::SetWait(std::coroutine_handle<> leaf, WaitKind kind, double until,
@@ -95,8 +82,9 @@ void RoutineScheduler::SetLeaf(std::coroutine_handle<> leaf) {
     slots_[static_cast<size_t>(current_)].leaf = leaf;
 }
 
-bool RoutineScheduler::Due(const Slot& s, bool stepPhase) const {
-    if (!(s.generation & 1u) || s.running || s.stopRequested)
+bool RoutineScheduler::Due(uint32_t index, bool stepPhase) const {
+    const Slot& s = slots_[index];
+    if (!slots_.IsTaken(index) || s.running || s.stopRequested)
         return false;
     if (stepPhase)
         return s.wait == WaitKind::Step && time_.stepCount() > s.stamp;
@@ -119,12 +107,12 @@ void RoutineScheduler::ResumeFrameWaits() {
     const uint32_t count = static_cast<uint32_t>(slots_.size());
     std::vector<uint32_t> due;
     for (uint32_t i = 0; i < count; ++i)
-        if (Due(slots_[i], false))
+        if (Due(i, false))
             due.push_back(i);
     // Resume in start order of the slots' current generation; a routine resumed
     // earlier in the walk may stop a later one, which Due then refuses.
     for (uint32_t i : due)
-        if (Due(slots_[i], false))
+        if (Due(i, false))
             Resume(i);
 }
 
@@ -132,10 +120,10 @@ void RoutineScheduler::ResumeStepWaits() {
     const uint32_t count = static_cast<uint32_t>(slots_.size());
     std::vector<uint32_t> due;
     for (uint32_t i = 0; i < count; ++i)
-        if (Due(slots_[i], true))
+        if (Due(i, true))
             due.push_back(i);
     for (uint32_t i : due)
-        if (Due(slots_[i], true))
+        if (Due(i, true))
             Resume(i);
 }
 
@@ -152,7 +140,6 @@ void RoutineScheduler::Resume(uint32_t index) {
     current_ = static_cast<int>(index);
     leaf.resume();
     current_ = previous;
-    // The routine may have started others: slots_ may have moved.
     Slot& s = slots_[index];
     s.running = false;
     if (s.root.done() || s.stopRequested)
@@ -171,9 +158,8 @@ void RoutineScheduler::Free(uint32_t index) {
         s.wait = WaitKind::None;
         s.running = false;
         s.stopRequested = false;
-        s.generation += 1;  // now even: free
     }
-    freeSlots_.push_back(index);
+    slots_.Release(index);
     // Destroying the frame runs destructors of its locals, which may touch the scheduler.
     if (root)
         root.destroy();

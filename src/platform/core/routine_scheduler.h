@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/routine.h"
+#include "platform/core/slot_pool.h"
 
 namespace velmora {
 
@@ -47,18 +48,16 @@ class RoutineScheduler {
         double until = 0;    // seconds, scaled or real
         uint64_t stamp = 0;  // frame or step count when the wait began
         std::function<bool()> condition;
-        uint32_t generation = 0;  // odd while in use
         bool running = false;
         bool stopRequested = false;
     };
 
-    bool Due(const Slot& s, bool stepPhase) const;
+    bool Due(uint32_t index, bool stepPhase) const;
     void Resume(uint32_t index);
     void Free(uint32_t index);
 
     const Time& time_;
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> freeSlots_;
+    SlotPool<Slot> slots_;
     int current_ = -1;
 };
 

@@ -7,8 +7,6 @@ namespace velmora::desktop {
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * kPi;
-
 FillVertex At(const Rect& r, const Vec2& p) {
     return {p, {(p.x - r.x) / r.width, (p.y - r.y) / r.height}};
 }
@@ -46,9 +44,9 @@ void Sweep(std::vector<FillVertex>& out, const Rect& r, const Vec2& pivot, float
         Vec2 d = corner - pivot;
         if (glm::length(d) < 1e-6f)
             continue;
-        float u = std::fmod((std::atan2(d.y, d.x) - start) * sign, kTwoPi);
+        float u = std::fmod((std::atan2(d.y, d.x) - start) * sign, glm::two_pi<float>());
         if (u < 0)
-            u += kTwoPi;
+            u += glm::two_pi<float>();
         if (u > 0 && u < sweep)
             spokes.push_back(u);
     }
@@ -71,7 +69,7 @@ std::vector<FillVertex> ImageTriangles(const Rect& rect, Image::Type type, Image
         Quad(out, rect, rect);
         return out;
     }
-    float f = Clamp01(fillAmount);
+    float f = glm::clamp(fillAmount, 0.0f, 1.0f);
     if (f <= 0)
         return out;
     const float sign = clockwise ? -1.0f : 1.0f;
@@ -95,8 +93,9 @@ std::vector<FillVertex> ImageTriangles(const Rect& rect, Image::Type type, Image
         }
         case Image::FillMethod::Radial360: {
             // Origins bottom, right, top, left: the sweep starts pointing there.
-            static constexpr float kStart[4] = {-kPi / 2, 0.0f, kPi / 2, kPi};
-            Sweep(out, rect, rect.center(), kStart[origin], kTwoPi * f, sign);
+            static constexpr float kStart[4] = {-glm::half_pi<float>(), 0.0f, glm::half_pi<float>(),
+                                                glm::pi<float>()};
+            Sweep(out, rect, rect.center(), kStart[origin], glm::two_pi<float>() * f, sign);
             break;
         }
         case Image::FillMethod::Radial180: {
@@ -104,17 +103,20 @@ std::vector<FillVertex> ImageTriangles(const Rect& rect, Image::Type type, Image
             // that edge towards its left-hand end as seen from the centre.
             const Vec2 c = rect.center();
             const Vec2 pivots[4] = {{c.x, rect.y}, {rect.xMax(), c.y}, {c.x, rect.yMax()}, {rect.x, c.y}};
-            static constexpr float kClockwiseStart[4] = {kPi, -kPi / 2, 0.0f, kPi / 2};
-            float start = clockwise ? kClockwiseStart[origin] : kClockwiseStart[origin] + kPi;
-            Sweep(out, rect, pivots[origin], start, kPi * f, sign);
+            static constexpr float kClockwiseStart[4] = {glm::pi<float>(), -glm::half_pi<float>(), 0.0f,
+                                                         glm::half_pi<float>()};
+            float start = clockwise ? kClockwiseStart[origin] : kClockwiseStart[origin] + glm::pi<float>();
+            Sweep(out, rect, pivots[origin], start, glm::pi<float>() * f, sign);
             break;
         }
         case Image::FillMethod::Radial90: {
             // Corners bottom-left, top-left, top-right, bottom-right.
             const Vec2 pivots[4] = {rect.min(), {rect.x, rect.yMax()}, rect.max(), {rect.xMax(), rect.y}};
-            static constexpr float kClockwiseStart[4] = {kPi / 2, 0.0f, -kPi / 2, kPi};
-            float start = clockwise ? kClockwiseStart[origin] : kClockwiseStart[origin] - kPi / 2;
-            Sweep(out, rect, pivots[origin], start, kPi / 2 * f, sign);
+            static constexpr float kClockwiseStart[4] = {glm::half_pi<float>(), 0.0f, -glm::half_pi<float>(),
+                                                         glm::pi<float>()};
+            float start =
+                clockwise ? kClockwiseStart[origin] : kClockwiseStart[origin] - glm::half_pi<float>();
+            Sweep(out, rect, pivots[origin], start, glm::half_pi<float>() * f, sign);
             break;
         }
     }

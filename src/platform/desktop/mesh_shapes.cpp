@@ -38,7 +38,7 @@ void Box(Mesh& m) {
 }
 
 Vec3 Around(int i, float radius, float y) {
-    float a = 2.0f * kPi * static_cast<float>(i) / kSegments;
+    float a = glm::two_pi<float>() * static_cast<float>(i) / kSegments;
     return {radius * std::cos(a), y, radius * std::sin(a)};
 }
 
@@ -80,7 +80,7 @@ void Lathe(Mesh& m, const std::vector<Vec2>& profile, const std::vector<Vec2>& n
 void Sphere(Mesh& m) {
     std::vector<Vec2> profile, normals;
     for (int r = 0; r <= kRings; ++r) {
-        float a = -kPi / 2 + kPi * static_cast<float>(r) / kRings;
+        float a = -glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(r) / kRings;
         Vec2 p(std::cos(a), std::sin(a));
         if (r == 0 || r == kRings)
             p.x = 0;
@@ -108,9 +108,9 @@ void Capsule(Mesh& m) {
         normals.push_back(glm::normalize(Vec2(c / 0.5f, s / 0.25f)));
     };
     for (int r = 0; r <= cap; ++r)
-        add(-kPi / 2 + kPi / 2 * static_cast<float>(r) / cap, -0.25f);
+        add(-glm::half_pi<float>() + glm::half_pi<float>() * static_cast<float>(r) / cap, -0.25f);
     for (int r = 0; r <= cap; ++r)
-        add(kPi / 2 * static_cast<float>(r) / cap, 0.25f);
+        add(glm::half_pi<float>() * static_cast<float>(r) / cap, 0.25f);
     Lathe(m, profile, normals);
 }
 

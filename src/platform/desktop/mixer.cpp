@@ -44,7 +44,7 @@ void Mixer::Mix(float* out, size_t count) {
 }
 
 void Mixer::SetMasterVolume(float volume) {
-    master_ = std::isnan(volume) ? 0.0f : Clamp01(volume);
+    master_ = std::isnan(volume) ? 0.0f : glm::clamp(volume, 0.0f, 1.0f);
 }
 
 }  // namespace velmora::desktop

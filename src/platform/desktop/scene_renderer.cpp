@@ -193,8 +193,8 @@ void SceneRenderer::DrawParticles(Runtime& runtime, const Camera& camera, const 
                 static_cast<uint32_t>(i < static_cast<size_t>(e.burstCount) && born < 1e-4f
                                           ? i
                                           : 100000 + static_cast<uint32_t>(std::lround(born * 1000.0f)));
-            float spread = e.coneAngle * kDeg2Rad * std::sqrt(Hash01(seed, 1));
-            float around = 2.0f * kPi * Hash01(seed, 2);
+            float spread = glm::radians(e.coneAngle) * std::sqrt(Hash01(seed, 1));
+            float around = glm::two_pi<float>() * Hash01(seed, 2);
             Vec3 dir(std::sin(spread) * std::cos(around), std::cos(spread),
                      std::sin(spread) * std::sin(around));
             float speed = e.startSpeed * (0.7f + 0.6f * Hash01(seed, 3));

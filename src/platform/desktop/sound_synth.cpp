@@ -44,8 +44,8 @@ struct Builder {
         auto count = static_cast<size_t>(seconds * static_cast<float>(rate));
         for (size_t k = 0; k < count && from + k < samples.size(); ++k) {
             float t = static_cast<float>(k) / static_cast<float>(rate);
-            float f = Lerp(f0, f1, t / seconds);
-            phase += 2.0f * kPi * f / static_cast<float>(rate);
+            float f = glm::mix(f0, f1, t / seconds);
+            phase += glm::two_pi<float>() * f / static_cast<float>(rate);
             float wave = std::sin(phase);
             if (square)  // a soft square: rich enough for a horn, not harsh
                 wave = std::tanh(wave * 3.0f);
@@ -120,9 +120,10 @@ std::vector<float> Synthesize(SoundRecipe recipe, int sampleRate) {
             float phase = 0, low = 0;
             for (size_t i = 0; i < b.samples.size(); ++i) {
                 float t = b.Time(i), u = t / b.Length();
-                float f = Lerp(70, 150, std::sqrt(u));  // the engine revs up
-                phase += 2.0f * kPi * f / static_cast<float>(sampleRate);
-                float saw = 2.0f * (phase / (2.0f * kPi) - std::floor(phase / (2.0f * kPi))) - 1.0f;
+                float f = glm::mix(70.0f, 150.0f, std::sqrt(u));  // the engine revs up
+                phase += glm::two_pi<float>() * f / static_cast<float>(sampleRate);
+                float saw =
+                    2.0f * (phase / glm::two_pi<float>() - std::floor(phase / glm::two_pi<float>())) - 1.0f;
                 low += (noise.Next() - low) * 0.05f;
                 float envelope = std::min(1.0f, t / 0.05f) * (1.0f - u);
                 b.samples[i] = (saw * 0.35f + low * 0.6f) * envelope;

@@ -17,8 +17,8 @@ Vec2 ViewShake::Offset(double now) const {
     float fade = static_cast<float>(1.0 - t / duration_);
     float a = amplitude_ * fade * fade;
     // Two unrelated frequencies, so the shake does not trace a line.
-    return Vec2(a * static_cast<float>(std::sin(t * 2 * kPi * 31.0)),
-                a * static_cast<float>(std::sin(t * 2 * kPi * 23.0 + 1.3)));
+    return Vec2(a * static_cast<float>(std::sin(t * glm::two_pi<float>() * 31.0)),
+                a * static_cast<float>(std::sin(t * glm::two_pi<float>() * 23.0 + 1.3)));
 }
 
 }  // namespace velmora::desktop

@@ -64,7 +64,7 @@ float AudioFacility::volume() const {
 }
 
 void AudioFacility::SetVolume(float volume) {
-    volume = std::isnan(volume) ? 0.0f : Clamp01(volume);
+    volume = std::isnan(volume) ? 0.0f : glm::clamp(volume, 0.0f, 1.0f);
     if (PrefsSettings::HasInstance())
         PrefsSettings::Instance().SetFloat(PrefsSettings::Key::Volume, volume);
     else

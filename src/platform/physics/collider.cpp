@@ -27,7 +27,7 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-Aabb Collider::bounds() const {
+Bounds Collider::bounds() const {
     const Transform& t = transform();
     return ShapeAt(t.lossyScale()).BoundsAt(t.position(), t.rotation());
 }

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/core/bounds.h"
 #include "platform/core/component.h"
-#include "platform/physics/aabb.h"
 #include "platform/physics/collider_shape.h"
 
 namespace velmora {
@@ -26,7 +26,7 @@ class Collider : public Component {
     Rigidbody* attachedRigidbody() const;
 
     // The world box around the shape as the transform stands now.
-    Aabb bounds() const;
+    Bounds bounds() const;
 
     // The shape in world units for an object of `lossyScale`.
     virtual ColliderShape ShapeAt(const Vec3& lossyScale) const = 0;

@@ -11,10 +11,10 @@ bool ColliderShape::IsZeroScale(const Vec3& s) {
     return false;
 }
 
-Aabb ColliderShape::BoundsAt(const Vec3& position, const Quat& rotation) const {
+Bounds ColliderShape::BoundsAt(const Vec3& position, const Quat& rotation) const {
     Vec3 center = position + rotation * offset;
     if (empty)
-        return Aabb{center, center};
+        return Bounds{center, Vec3(0)};
     Vec3 extents;
     if (kind == Kind::Box) {
         glm::mat3 r = glm::mat3_cast(rotation);
@@ -27,7 +27,7 @@ Aabb ColliderShape::BoundsAt(const Vec3& position, const Quat& rotation) const {
         Vec3 half = rotation * along;
         extents = glm::abs(half) + Vec3(radius);
     }
-    return Aabb{center - extents, center + extents};
+    return Bounds{center, extents};
 }
 
 }  // namespace velmora

@@ -3,8 +3,8 @@
 // position and rotation: what the physics world builds a Bullet shape from and
 // what a collider's bounds are measured on.
 
+#include "platform/core/bounds.h"
 #include "platform/core/math.h"
-#include "platform/physics/aabb.h"
 
 namespace velmora {
 
@@ -32,7 +32,7 @@ struct ColliderShape {
     // True when `lossyScale` leaves nothing of a shape.
     static bool IsZeroScale(const Vec3& lossyScale);
     // World-space box around the shape for an object at `position` turned by `rotation`.
-    Aabb BoundsAt(const Vec3& position, const Quat& rotation) const;
+    Bounds BoundsAt(const Vec3& position, const Quat& rotation) const;
 };
 
 }  // namespace velmora

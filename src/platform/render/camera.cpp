@@ -67,7 +67,7 @@ Mat4 Camera::projectionMatrix() const {
         float h = orthographicSize, w = h * aspect();
         return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
     }
-    return glm::perspectiveLH_NO(fieldOfView * kDeg2Rad, aspect(), nearClipPlane, farClipPlane);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
 }
 
 Frustum Camera::frustum() const {
@@ -78,7 +78,7 @@ Vec3 Camera::ViewportToCameraSpace(const Vec3& v, float z) const {
     float nx = v.x * 2.0f - 1.0f, ny = v.y * 2.0f - 1.0f;
     if (orthographic)
         return Vec3(nx * orthographicSize * aspect(), ny * orthographicSize, z);
-    float tanHalf = std::tan(fieldOfView * kDeg2Rad * 0.5f);
+    float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
     return Vec3(nx * tanHalf * aspect() * z, ny * tanHalf * z, z);
 }
 

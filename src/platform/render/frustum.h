@@ -5,8 +5,8 @@
 
 #include <array>
 
+#include "platform/core/bounds.h"
 #include "platform/core/math.h"
-#include "platform/render/bounds.h"
 
 namespace velmora {
 

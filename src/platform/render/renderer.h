@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/bounds.h"
 #include "platform/core/component.h"
-#include "platform/render/bounds.h"
 #include "platform/render/material.h"
 #include "platform/render/material_properties.h"
 

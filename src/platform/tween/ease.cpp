@@ -82,11 +82,11 @@ float Curve(Ease ease, float t) {
         case Ease::QuintInOut:
             return PowInOut(t, 5);
         case Ease::SineIn:
-            return 1 - std::cos(t * kPi / 2);
+            return 1 - std::cos(t * glm::half_pi<float>());
         case Ease::SineOut:
-            return std::sin(t * kPi / 2);
+            return std::sin(t * glm::half_pi<float>());
         case Ease::SineInOut:
-            return (1 - std::cos(kPi * t)) / 2;
+            return (1 - std::cos(glm::pi<float>() * t)) / 2;
         case Ease::CircIn:
             return 1 - std::sqrt(1 - t * t);
         case Ease::CircOut:
@@ -101,11 +101,11 @@ float Curve(Ease ease, float t) {
         case Ease::ExpoInOut:
             return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(10 - 20 * t)) / 2;
         case Ease::ElasticIn:
-            return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * (2 * kPi / 3));
+            return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * (glm::two_pi<float>() / 3));
         case Ease::ElasticOut:
-            return std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * (2 * kPi / 3)) + 1;
+            return std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * (glm::two_pi<float>() / 3)) + 1;
         case Ease::ElastinInOut: {
-            const float s = std::sin((20 * t - 11.125f) * (2 * kPi / 4.5f));
+            const float s = std::sin((20 * t - 11.125f) * (glm::two_pi<float>() / 4.5f));
             return t < 0.5f ? -std::exp2(20 * t - 10) * s / 2 : std::exp2(10 - 20 * t) * s / 2 + 1;
         }
         case Ease::BackIn:

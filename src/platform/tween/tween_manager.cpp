@@ -18,18 +18,8 @@ TweenManager::TweenManager(Runtime& runtime) : runtime_(runtime), serial_(gNextS
 TweenManager::~TweenManager() = default;
 
 TweenHandle TweenManager::Start(TweenTarget target, float duration, BeginFn begin, StepFn step) {
-    uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Slot& s = slots_[index];
-    const uint32_t generation = s.generation + 1;
-    s = Slot{};
-    s.generation = generation;
+    const Ref ref = slots_.Acquire();
+    Slot& s = slots_[ref.index];
     s.target = target.object;
     if (target.object)
         s.alive = target.object->aliveToken();
@@ -37,8 +27,8 @@ TweenHandle TweenManager::Start(TweenTarget target, float duration, BeginFn begi
     s.duration = duration > 0 ? duration : 0;
     s.begin = std::move(begin);
     s.step = std::move(step);
-    order_.push_back(Ref{index, generation});
-    return HandleOf(index);
+    order_.push_back(ref);
+    return HandleOf(ref);
 }
 
 TweenHandle TweenManager::DelayedCall(TweenTarget target, float delay, std::function<void()> call) {
@@ -50,8 +40,13 @@ TweenHandle TweenManager::DelayedCall(TweenTarget target, float delay, std::func
     return h;
 }
 
-TweenHandle TweenManager::HandleOf(uint32_t index) const {
-    return TweenHandle(serial_, index, slots_[index].generation);
+TweenHandle TweenManager::HandleOf(Ref ref) const {
+    return TweenHandle(serial_, ref.index, ref.generation);
+}
+
+const TweenManager::Slot* TweenManager::Pending(Ref ref) const {
+    const Slot* s = slots_.Find(ref);
+    return s && !s->killed ? s : nullptr;
 }
 
 TweenManager::Slot* TweenManager::Live(TweenHandle h) {
@@ -59,10 +54,9 @@ TweenManager::Slot* TweenManager::Live(TweenHandle h) {
 }
 
 const TweenManager::Slot* TweenManager::Live(TweenHandle h) const {
-    if (h.manager_ != serial_ || h.index_ >= slots_.size())
+    if (h.manager_ != serial_)
         return nullptr;
-    const Slot& s = slots_[h.index_];
-    return s.generation == h.generation_ && (s.generation & 1u) && !s.killed ? &s : nullptr;
+    return Pending(Ref{h.index_, h.generation_});
 }
 
 bool TweenManager::IsActive(TweenHandle h) const {
@@ -115,9 +109,9 @@ int TweenManager::KillAll(TweenTarget target, bool complete) {
         return 0;
     std::vector<TweenHandle> victims;
     for (const Ref& r : order_) {
-        const Slot& s = slots_[r.index];
-        if (s.generation == r.generation && !s.killed && s.target == target.object)
-            victims.push_back(HandleOf(r.index));
+        const Slot* s = Pending(r);
+        if (s && s->target == target.object)
+            victims.push_back(HandleOf(r));
     }
     int killed = 0;
     for (TweenHandle h : victims) {
@@ -132,10 +126,8 @@ int TweenManager::KillAll(TweenTarget target, bool complete) {
 
 int TweenManager::ActiveCount() const {
     int n = 0;
-    for (const Ref& r : order_) {
-        const Slot& s = slots_[r.index];
-        n += s.generation == r.generation && !s.killed ? 1 : 0;
-    }
+    for (const Ref& r : order_)
+        n += Pending(r) ? 1 : 0;
     return n;
 }
 
@@ -149,8 +141,8 @@ void TweenManager::OnTweenPhase(float scaledDelta) {
     const size_t count = order_.size();
     for (size_t i = 0; i < count; ++i) {
         const Ref r = order_[i];
-        const Slot& s = slots_[r.index];
-        if (s.generation != r.generation || s.killed || s.bornFrame >= frame)
+        const Slot* s = Pending(r);
+        if (!s || s->bornFrame >= frame)
             continue;
         Advance(r.index, scaledDelta);
     }
@@ -226,9 +218,9 @@ void TweenManager::Retire(Slot& s) {
 void TweenManager::OnSceneUnloaded() {
     ++depth_;
     for (const Ref& r : order_) {
-        Slot& s = slots_[r.index];
-        if (s.generation == r.generation && !s.killed && (!s.target || !TargetAlive(s)))
-            Retire(s);
+        Slot* s = slots_.Find(r);
+        if (s && !s->killed && (!s->target || !TargetAlive(*s)))
+            Retire(*s);
     }
     --depth_;
     SweepIfIdle();
@@ -247,9 +239,9 @@ void TweenManager::Sweep() {
     std::vector<BeginFn> trashBegins;
     std::vector<StepFn> trashSteps;
     auto gone = [&](const Ref& r) {
-        Slot& s = slots_[r.index];
-        if (s.generation != r.generation)
+        if (!slots_.IsCurrent(r))
             return true;
+        Slot& s = slots_[r.index];
         if (!s.killed)
             return false;
         trashBegins.push_back(std::move(s.begin));
@@ -260,8 +252,7 @@ void TweenManager::Sweep() {
         s.onComplete = nullptr;
         s.alive.reset();
         s.target = nullptr;
-        s.generation += 1;  // now even: free
-        freeSlots_.push_back(r.index);
+        slots_.Release(r.index);
         return true;
     };
     ++depth_;

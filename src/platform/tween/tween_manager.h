@@ -16,7 +16,6 @@
 // - Tweens run in the order they were started; on the same value the later wins.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -26,6 +25,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/service.h"
+#include "platform/core/slot_pool.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween_handle.h"
 
@@ -49,10 +49,11 @@ struct TweenTarget {
 // Linear blend of two tweened values; the tween passes the eased progress.
 template <class T>
 T TweenLerp(const T& a, const T& b, float e) {
-    return a + (b - a) * e;
+    return glm::mix(a, b, e);
 }
 inline Color TweenLerp(const Color& a, const Color& b, float e) {
-    return Color{a.r + (b.r - a.r) * e, a.g + (b.g - a.g) * e, a.b + (b.b - a.b) * e, a.a + (b.a - a.a) * e};
+    const Vec4 v = glm::mix(Vec4(a.r, a.g, a.b, a.a), Vec4(b.r, b.g, b.b, b.a), e);
+    return Color{v.r, v.g, v.b, v.a};
 }
 
 class TweenManager : public Service {
@@ -96,7 +97,6 @@ class TweenManager : public Service {
 
   private:
     struct Slot {
-        uint32_t generation = 0;  // odd while in use
         GameObject* target = nullptr;
         std::weak_ptr<void> alive;
         uint64_t bornFrame = 0;
@@ -112,14 +112,13 @@ class TweenManager : public Service {
         StepFn step;
         std::function<void()> onComplete;
     };
-    struct Ref {
-        uint32_t index;
-        uint32_t generation;
-    };
+    using Ref = SlotPool<Slot>::Ref;
 
     Slot* Live(TweenHandle handle);
     const Slot* Live(TweenHandle handle) const;
-    TweenHandle HandleOf(uint32_t index) const;
+    // The slot of `ref` while it is still that tween and not killed.
+    const Slot* Pending(Ref ref) const;
+    TweenHandle HandleOf(Ref ref) const;
     bool TargetAlive(const Slot& s) const;
     void Advance(uint32_t index, float delta);
     void RunStep(Slot& s, float eased);
@@ -130,8 +129,7 @@ class TweenManager : public Service {
 
     Runtime& runtime_;
     uint32_t serial_;
-    std::deque<Slot> slots_;  // a deque: callbacks run in place while others are added
-    std::vector<uint32_t> freeSlots_;
+    SlotPool<Slot> slots_;    // callbacks run in place while others are added
     std::vector<Ref> order_;  // active slots in start order
     int depth_ = 0;           // tween phase or user callbacks in progress
 };

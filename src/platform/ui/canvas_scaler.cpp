@@ -18,7 +18,7 @@ float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const 
     float logHeight = std::log2(screenHeight / referenceResolution.y);
     if (screenMatchMode == ScreenMatchMode::Expand)
         return std::exp2(std::min(logWidth, logHeight));
-    return std::exp2(Lerp(logWidth, logHeight, Clamp01(matchWidthOrHeight)));
+    return std::exp2(glm::mix(logWidth, logHeight, glm::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
 }
 
 }  // namespace velmora

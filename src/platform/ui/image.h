@@ -48,7 +48,7 @@ class Image : public Graphic {
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.
-    void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
+    void SetFillAmount(float amount) { fillAmount_ = glm::clamp(amount, 0.0f, 1.0f); }
 
   private:
     float fillAmount_ = 1.0f;

@@ -7,7 +7,7 @@
 namespace velmora {
 
 void Scrollbar::Set(float v, bool notify) {
-    float next = Clamp01(v);
+    float next = glm::clamp(v, 0.0f, 1.0f);
     if (numberOfSteps > 1)
         next =
             std::round(next * static_cast<float>(numberOfSteps - 1)) / static_cast<float>(numberOfSteps - 1);
@@ -40,7 +40,7 @@ void Scrollbar::SetFromPointer(const Vec2& screen) {
     // The handle's centre follows the pointer; it travels the track less its length.
     float travel = extent * (1.0f - size_);
     float t = travel > 0 ? (along - extent * size_ * 0.5f) / travel : 0.0f;
-    t = Clamp01(t);
+    t = glm::clamp(t, 0.0f, 1.0f);
     if (direction == ScrollbarDirection::RightToLeft || direction == ScrollbarDirection::TopToBottom)
         t = 1.0f - t;
     SetValue(t);

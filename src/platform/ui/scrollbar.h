@@ -21,7 +21,7 @@ class Scrollbar : public Selectable, public IDragHandler {
     void SetValue(float v);
     void SetValueWithoutNotify(float v);
     float size() const { return size_; }
-    void SetSize(float s) { size_ = Clamp01(s); }
+    void SetSize(float s) { size_ = glm::clamp(s, 0.0f, 1.0f); }
 
     void OnPointerDown(const PointerEventData& eventData) override;
     void OnDrag(const PointerEventData& eventData) override;

@@ -50,7 +50,7 @@ float Slider::normalizedValue() const {
 }
 
 void Slider::SetNormalizedValue(float t) {
-    SetValue(Lerp(min_, max_, Clamp01(t)));
+    SetValue(glm::mix(min_, max_, glm::clamp(t, 0.0f, 1.0f)));
 }
 
 void Slider::SetFromPointer(const Vec2& screen) {
@@ -63,7 +63,7 @@ void Slider::SetFromPointer(const Vec2& screen) {
     bool horizontal = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
     float t = horizontal ? (r.width > 0 ? (local.x - r.xMin()) / r.width : 0)
                          : (r.height > 0 ? (local.y - r.yMin()) / r.height : 0);
-    t = Clamp01(t);
+    t = glm::clamp(t, 0.0f, 1.0f);
     if (direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom)
         t = 1.0f - t;
     SetNormalizedValue(t);

@@ -10,7 +10,7 @@
 namespace velmora {
 namespace {
 
-using testing::LogCapture;
+using testing::LogRecorder;
 
 class Counter : public Behaviour {
   public:
@@ -38,7 +38,7 @@ class PoolTest : public velmora::testing::RuntimeFixture {
   protected:
     PoolManager& pools() { return runtime->Get<PoolManager>(); }
     GameObject* container = runtime->CreateObject("container");
-    LogCapture log;
+    LogRecorder log;
 };
 
 TEST_F(PoolTest, BuildsItsInitialObjectsInactiveAndUnawakened) {

@@ -134,19 +134,19 @@ TEST_F(QueryTest, BoundsFollowCentreScaleAndRotation) {
     box->SetCenter(Vec3(0, 0, 1));
     car->transform().SetLocalScale(Vec3(2));
     car->transform().SetEulerAngles(Vec3(0, 90, 0));  // +z turns to +x
-    Aabb b = box->bounds();
-    EXPECT_NEAR(b.center().x, 12, 1e-4);
-    EXPECT_NEAR(b.extents().x, 2, 1e-4);
-    EXPECT_NEAR(b.extents().z, 1, 1e-4);
+    Bounds b = box->bounds();
+    EXPECT_NEAR(b.center.x, 12, 1e-4);
+    EXPECT_NEAR(b.extents.x, 2, 1e-4);
+    EXPECT_NEAR(b.extents.z, 1, 1e-4);
 
     GameObject* walker = runtime->CreateObject("walker");
     auto& capsule = walker->AddComponent<CapsuleCollider>();
     capsule.SetRadius(0.5f);
     capsule.SetHeight(3);
     walker->transform().SetEulerAngles(Vec3(0, 0, 90));  // lying along x
-    Aabb c = capsule.bounds();
-    EXPECT_NEAR(c.extents().x, 1.5f, 1e-4);
-    EXPECT_NEAR(c.extents().y, 0.5f, 1e-4);
+    Bounds c = capsule.bounds();
+    EXPECT_NEAR(c.extents.x, 1.5f, 1e-4);
+    EXPECT_NEAR(c.extents.y, 0.5f, 1e-4);
 }
 
 TEST_F(QueryTest, FreeFunctionsReachTheCurrentRuntimesWorld) {

@@ -66,7 +66,7 @@ TEST_F(CameraTest, ScreenIsNotMirrored) {
 
 TEST_F(CameraTest, VerticalFieldOfViewAndAspectPlaceTheScreenEdges) {
     Camera& cam = MakeCamera(Vec3(0, 0, 0), Vec3(0, 0, 0));
-    float tanHalf = std::tan(30.0f * kDeg2Rad);
+    float tanHalf = std::tan(glm::radians(30.0f));
     float aspect = 1080.0f / 1920.0f;
     ExpectNear(cam.WorldToScreenPoint(Vec3(0, tanHalf * 10, 10)), Vec3(540, 1920, 10));
     ExpectNear(cam.WorldToScreenPoint(Vec3(-tanHalf * aspect * 10, -tanHalf * 10, 10)), Vec3(0, 0, 10));

@@ -20,7 +20,7 @@ namespace velmora {
 namespace {
 
 using testing::FilesStartingWith;
-using testing::LogCapture;
+using testing::LogRecorder;
 using testing::ScratchDir;
 
 // Large enough that a kill often lands in the middle of writing the file.
@@ -50,7 +50,7 @@ std::string Blob(int v) {
 
 TEST(KilledSaveTest, AlwaysLeavesTheOldOrTheNewValuesWhole) {
     ScratchDir dir;
-    LogCapture log;
+    LogRecorder log;
     std::mt19937 rng(20240611);
     std::uniform_int_distribution<int> killAfterMicros(0, 15000);
 

@@ -16,7 +16,7 @@ namespace velmora {
 namespace {
 
 using testing::FilesStartingWith;
-using testing::LogCapture;
+using testing::LogRecorder;
 using testing::ReadFile;
 using testing::ScratchDir;
 using testing::WriteFile;
@@ -24,7 +24,7 @@ using testing::WriteFile;
 class PreferenceStoreTest : public ::testing::Test {
   protected:
     ScratchDir dir;
-    LogCapture log;
+    LogRecorder log;
 };
 
 TEST_F(PreferenceStoreTest, AbsentKeysReadTheCallersDefaultOrZero) {

@@ -12,13 +12,13 @@ namespace velmora {
 namespace {
 
 using Key = PrefsSettings::Key;
-using testing::LogCapture;
+using testing::LogRecorder;
 using testing::ScratchDir;
 
 class PrefsSettingsTest : public ::testing::Test {
   protected:
     ScratchDir dir;
-    LogCapture log;
+    LogRecorder log;
     PreferenceStore store{dir.path()};
 };
 

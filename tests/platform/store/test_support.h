@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "support/log_recorder.h"
 
 namespace velmora::testing {
 
@@ -51,42 +52,5 @@ inline std::vector<std::filesystem::path> FilesStartingWith(const std::filesyste
             out.push_back(entry.path());
     return out;
 }
-
-class LogCapture {
-  public:
-    LogCapture() {
-        Log::SetConsole(false);
-        id_ = Log::AddListener(
-            [this](LogLevel level, const std::string& text) { lines.emplace_back(level, text); });
-    }
-    ~LogCapture() { Log::RemoveListener(id_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    int Count(LogLevel level) const {
-        int n = 0;
-        for (auto& [l, t] : lines)
-            n += l == level;
-        return n;
-    }
-    // The first line of `level` that holds every fragment, or "" when none does.
-    std::string Find(LogLevel level, std::initializer_list<std::string> fragments) const {
-        for (auto& [l, t] : lines) {
-            if (l != level)
-                continue;
-            bool all = true;
-            for (auto& f : fragments)
-                all = all && t.find(f) != std::string::npos;
-            if (all)
-                return t;
-        }
-        return "";
-    }
-
-    std::vector<std::pair<LogLevel, std::string>> lines;
-
-  private:
-    int id_ = 0;
-};
 
 }  // namespace velmora::testing

@@ -1,5 +1,6 @@
 #pragma once
-// An axis-aligned box in world or local space, given by centre and half extents.
+// An axis-aligned box in world or local space, given by centre and half extents:
+// what a collider covers, what a renderer draws, what a camera can see.
 
 #include "platform/core/math.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/bounds.h"
+#include "platform/core/bounds.h"
 
 #include <cmath>
 
