@@ -62,20 +62,13 @@ TEST_F(SkinStoreTest, TheSelectedIdIsStoredAndSurvivesARestartWithoutAnEvent) {
 }
 
 TEST_F(SkinStoreTest, AStoredIdWithoutAProductSelectsTheFirstAndIsLoggedOnce) {
-    std::vector<std::string> errors;
-    Log::SetConsole(false);
-    const int listener = Log::AddListener([&](LogLevel level, const std::string& text) {
-        if (level == LogLevel::Error)
-            errors.push_back(text);
-    });
+    testing::LogRecorder log;
     store.SetSelectedId(StoreProductType::CharacterSkin, 7);
     EXPECT_EQ(store.GetSelectedId(StoreProductType::CharacterSkin), 7);
     EXPECT_EQ(store.GetSelectedProduct(StoreProductType::CharacterSkin), red.get());
     EXPECT_EQ(store.GetSelectedProduct(StoreProductType::CharacterSkin), red.get());
-    Log::RemoveListener(listener);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("skinstore_selected_CharacterSkin 7 names no product"), std::string::npos)
-        << errors[0];
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_NE(log.Find(LogLevel::Error, {"skinstore_selected_CharacterSkin 7 names no product"}), "");
     EXPECT_EQ(prefs.GetInt("skinstore_selected_CharacterSkin"), 7)
         << "the choice is not rewritten behind the player";
 
