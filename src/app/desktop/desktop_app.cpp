@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/desktop/back_key.h"
 #include "app/harness/game_start.h"
 #include "app/harness/headless_options.h"
 #include "app/harness/headless_run.h"
@@ -36,8 +37,6 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/store/preference_autosave.h"
-#include "platform/ui/button.h"
-#include "platform/ui/event_system.h"
 #include "traffic/movable_controller.h"
 
 namespace velmora::desktop {
@@ -45,11 +44,6 @@ namespace velmora::desktop {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// Esc presses the first of these that is on screen and can be pressed: it
-// closes the settings, resumes a paused game, or pauses a running one. The menu
-// adds its own back buttons here once it exists.
-const char* const kBackButtons[] = {"CloseSettingsButton", "ResumeButton", "PauseButton"};
 
 // No window opens (as opposed to a bad option or data file).
 struct WindowError : std::runtime_error {
@@ -132,14 +126,6 @@ int HeadlessDemo(const harness::HeadlessOptions& game, const std::string& why) {
     demo.headless = true;
     demo.demo = true;
     return harness::RunHeadless(demo);
-}
-
-void PressBack() {
-    for (const char* name : kBackButtons)
-        if (Button* button = FindButtonByName(name)) {
-            button->Click();
-            return;
-        }
 }
 
 }  // namespace
@@ -225,7 +211,7 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
     loopOptions.development = game.development;
     loopOptions.frameCap = options.noVsync ? 0 : 60;
     DesktopHooks hooks;
-    hooks.back = PressBack;
+    hooks.back = [] { PressBack(); };
     hooks.firstLevel = [] { GameController::FirstLevelDev(); };
     hooks.previousLevel = [] { GameController::PrevLevelDev(); };
     hooks.skipLevel = [] { GameController::SkipLevel(); };

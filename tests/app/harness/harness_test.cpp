@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -12,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/harness/game_start.h"
 #include "app/harness/headless_run.h"
 #include "app/harness/script.h"
 
@@ -58,6 +61,51 @@ TEST(Script, AFaultNamesTheFileAndTheLine) {
         } catch (const ScriptError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
+    }
+}
+
+// Sets an environment variable (nullptr: unsets it) for the scope, then puts it back.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        Set(value);
+    }
+    ~ScopedEnv() { Set(old_ ? old_->c_str() : nullptr); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    void Set(const char* value) {
+        if (value)
+            setenv(name_, value, 1);
+        else
+            unsetenv(name_);
+    }
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataDirectory, IsTheOptionElseTheXdgDataHomeElseTheHomesLocalShare) {
+    struct Case {
+        const char *option, *xdg, *home, *expected;
+    };
+    for (const Case& c :
+         {Case{"/saves", "/xdg", "/home/p", "/saves"}, Case{"", "/xdg", "/home/p", "/xdg/velmora"},
+          Case{"", "", "/home/p", "/home/p/.local/share/velmora"},
+          Case{"", nullptr, "/home/p", "/home/p/.local/share/velmora"}}) {
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home);
+        HeadlessOptions options;
+        options.dataDir = c.option;
+        EXPECT_EQ(DataDirectory(options), std::filesystem::path(c.expected)) << c.expected;
+    }
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr), home("HOME", "");
+    try {
+        DataDirectory(HeadlessOptions{});
+        ADD_FAILURE() << "a data directory with neither XDG_DATA_HOME nor HOME";
+    } catch (const StartError& e) {
+        EXPECT_STREQ(e.what(), "no data directory: set --data-dir, XDG_DATA_HOME or HOME");
     }
 }
 
@@ -168,6 +216,16 @@ TEST_F(HarnessRun, ASwipedCarDrivesOutAndTheLastOneWinsTheLevel) {
     EXPECT_EQ(states[0]["touchEnabled"], false);  // the move's touch lock
     EXPECT_EQ(states[1]["WinStage"], true);
     EXPECT_TRUE(states[1]["cars"].empty());
+}
+
+TEST_F(HarnessRun, WithoutADataDirectoryTheProgressIsSavedUnderTheXdgDataHome) {
+    const std::filesystem::path xdgHome = root / "xdg";
+    ScopedEnv xdg("XDG_DATA_HOME", xdgHome.c_str());
+    options.dataDir.clear();
+    options.level = 1;
+    options.script = Write("s.txt", "wait 1\n");
+    ASSERT_EQ(Run(), 0) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(xdgHome / "velmora" / "prefs.json"));
 }
 
 TEST_F(HarnessRun, TheDemoWinsTheFirstLevelAndLeavesTheDataDirectoryAlone) {

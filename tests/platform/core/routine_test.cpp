@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,21 @@ TEST_F(RoutineTest, InactiveObjectCannotStartARoutine) {
     RoutineHandle h = host.StartRoutine(routine11());
     EXPECT_FALSE(h);
     EXPECT_FALSE(ran);
+}
+
+// Misuse of a routine is a programming error: it stops the process, saying what went wrong.
+TEST_F(RoutineTest, AWaitOrAnAwaitedRoutineOutsideTheSchedulerAndAThrowStopTheProcess) {
+    auto waits = []() -> Routine { co_await NextFrame(); };
+    auto child = []() -> Routine { co_return; };
+    auto awaitsChild = [&child]() -> Routine { co_await child(); };
+    auto throws = []() -> Routine {
+        throw std::runtime_error("oops");
+        co_return;
+    };
+    // Resumed by hand, not started through StartRoutine.
+    EXPECT_DEATH(waits().release().resume(), "a routine waited outside the routine scheduler");
+    EXPECT_DEATH(awaitsChild().release().resume(), "a routine was awaited outside the routine scheduler");
+    EXPECT_DEATH(host.StartRoutine(throws()), "a routine threw an exception");
 }
 
 }  // namespace

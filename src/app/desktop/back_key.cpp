@@ -1,0 +1,39 @@
+#include "app/desktop/back_key.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+
+namespace velmora::desktop {
+
+namespace {
+
+// In the order Esc tries them.
+const char* const kBackButtons[] = {"CloseSettingsButton", "ResumeButton", "PauseButton"};
+
+// A press at the button's centre would reach it: no dialog lies over it.
+bool Uncovered(Button& button) {
+    const Rect rect = button.rectTransform().ScreenRect();
+    const Vec2 centre(rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f);
+    const Graphic* top = EventSystem::Current().RaycastTop(centre);
+    if (!top)
+        return false;
+    const Transform& hit = top->gameObject().transform();
+    return &hit == &button.transform() || hit.IsChildOf(button.transform());
+}
+
+}  // namespace
+
+Button* PressBack() {
+    for (const char* name : kBackButtons)
+        if (Button* button = FindButtonByName(name); button && Uncovered(*button)) {
+            button->Click();
+            return button;
+        }
+    return nullptr;
+}
+
+}  // namespace velmora::desktop
