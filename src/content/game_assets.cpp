@@ -1,5 +1,7 @@
 #include "content/game_assets.h"
 
+#include "content/ads/ad_fill_loader.h"
+#include "content/ads/ad_settings_loader.h"
 #include "content/template_catalog.h"
 #include "content/traffic/traffic_templates.h"
 #include "level/game_configurations_loader.h"
@@ -9,7 +11,8 @@
 namespace velmora::content {
 
 AssetFiles AssetFiles::InDirectory(const std::string& directory) {
-    return {directory + "/levels.json", directory + "/config.json", directory + "/skins.json"};
+    return {directory + "/levels.json", directory + "/config.json", directory + "/skins.json",
+            directory + "/ads.json", directory + "/ad_fill.json"};
 }
 
 std::unique_ptr<GameAssets> LoadGameAssets(const AssetFiles& files) {
@@ -19,6 +22,8 @@ std::unique_ptr<GameAssets> LoadGameAssets(const AssetFiles& files) {
     assets->configuration = LoadGameConfigurations(files.configuration);
     assets->skins = LoadSkins(files.skins, assets->levels, PieceTemplate);
     SizePieceTemplates(assets->levels, assets->skins);
+    assets->ads = LoadAdSettings(files.ads);
+    assets->adFill = LoadFillModel(files.adFill);
     return assets;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // The authored data the game loads before any scene starts: the level database,
-// the configuration with its tilt table, and the car and environment skins,
-// whose templates come from the game content. Read-only once loaded.
+// the configuration with its tilt table, the car and environment skins, whose
+// templates come from the game content, the ad units and the simulated ad
+// network's fill model. Read-only once loaded.
 
 #include <memory>
 #include <string>
 
+#include "ads/ad_settings.h"
 #include "level/game_configurations.h"
 #include "level/level_database.h"
 #include "level/skin_products.h"
+#include "platform/ads_sdk/fill_model.h"
 
 namespace velmora::content {
 
@@ -16,8 +19,10 @@ struct AssetFiles {
     std::string levels;
     std::string configuration;
     std::string skins;
+    std::string ads;
+    std::string adFill;
 
-    // levels.json, config.json and skins.json of `directory`.
+    // levels.json, config.json, skins.json, ads.json and ad_fill.json of `directory`.
     static AssetFiles InDirectory(const std::string& directory);
 };
 
@@ -25,6 +30,8 @@ struct GameAssets {
     LevelDatabase levels;
     GameConfigurations configuration;
     SkinCatalogue skins;
+    AdSettings ads;
+    ads_sdk::FillModel adFill;
 };
 
 // Registers the content's templates, then loads and checks every file; the

@@ -2,6 +2,7 @@
 
 #include "content/traffic/traffic_templates.h"
 
+#include "content/ads/ads_objects.h"
 #include "content/game_assets.h"
 #include "content/template_catalog.h"
 #include "content/ui/game_ui.h"
@@ -56,6 +57,8 @@ void BuildInputSurface(Runtime& runtime) {
 }
 
 void BuildGame(Runtime& runtime, const GameAssets& assets) {
+    // The first scene makes the ads manager; a run that starts here makes it now.
+    EnsureAdsManager(runtime, assets.ads);
     // Cars never touch the world-space buttons of the panels.
     runtime.Get<PhysicsWorld>().SetLayerCollision(UITouchHandler::kCarsLayer,
                                                   UITouchHandler::kWorldSpaceButtonLayer, false);
@@ -98,9 +101,11 @@ void BuildGame(Runtime& runtime, const GameAssets& assets) {
 }  // namespace
 
 void RegisterGameScenes(Runtime& runtime, const GameAssets& assets) {
-    runtime.RegisterScene(kSplashScene,
-                          [](Runtime& rt) { rt.CreateObject("SplashLoader")->AddComponent<SplashLoader>(); });
     const GameAssets* shared = &assets;
+    runtime.RegisterScene(kSplashScene, [shared](Runtime& rt) {
+        EnsureAdsManager(rt, shared->ads);
+        rt.CreateObject("SplashLoader")->AddComponent<SplashLoader>();
+    });
     runtime.RegisterScene(kGameScene, [shared](Runtime& rt) { BuildGame(rt, *shared); });
 }
 

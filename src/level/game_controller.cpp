@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/all_ads_manager.h"
 #include "level/environment_controller.h"
 #include "level/game_configurations.h"
 #include "level/level_audio.h"
@@ -178,8 +179,7 @@ void GameController::Start() {
     DeviceInfo::SetVSyncCount(1);
     store.SetSelectedId(StoreProductType::CharacterSkin, 1);
     Invoke("_PlayGame", 0.5f, [this] { _PlayGame(); });
-    // The "velmora_lvl_<n>_start" event goes out here through the ads manager's
-    // LogEvent once it exists.
+    LogLevelStart();
 }
 
 void GameController::_PlayGame() {
@@ -224,7 +224,12 @@ void GameController::StartLevelWithTransition(int levelId) {
         panels->loadPeopleWithCurrentLevel(ActualLevelId());
     UIController::SetLevel(CurrentLevelId());
     WinStage = false;
-    // The "velmora_lvl_<n>_start" event goes out here once the ads manager exists.
+    LogLevelStart();
+}
+
+void GameController::LogLevelStart() {
+    if (All_AdsManager::Instance)
+        All_AdsManager::Instance->LogEvent("velmora_lvl_" + std::to_string(ActualLevelId() + 1) + "_start");
 }
 
 // ---------------------------------------------------------------------------

@@ -61,6 +61,8 @@ class GameController : public Behaviour {
     static void StartGame();
     static void StartLevel(int levelId, bool withLogo);
     static void StartLevelWithTransition(int levelId);
+    // "velmora_lvl_" + (ActualLevelID + 1) + "_start" through the ads manager's LogEvent.
+    static void LogLevelStart();
     static void NextLevelGP();
     static void CalculateNextLevel(bool withTransition);
     static void gotoHome();

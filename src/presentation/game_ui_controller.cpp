@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ads/all_ads_manager.h"
+#include "ads/interstitial_ad_manager.h"
 #include "level/environment_win_panel.h"
 #include "level/game_controller.h"
 #include "level/level_controller.h"
@@ -22,9 +24,8 @@
 #include "presentation/ui_controller.h"
 #include "traffic/movable_controller.h"
 
-// Calls into the ads layer are marked "Ads (waits for the ads manager)": the
-// banner layout of each screen, interstitials, rewarded videos and the level
-// events go there once the ads manager and its format managers exist.
+// The banner layout of each screen is marked "Banners:": those calls belong to
+// the banner managers.
 
 namespace velmora {
 
@@ -55,6 +56,28 @@ void SetInteractable(Button* button, bool interactable) {
 void SetText(Text* text, const std::string& value) {
     if (text)
         text->text = value;
+}
+
+// The screens ask for ads through the ads manager and the interstitial
+// manager, which live for the whole run; a scene built on its own has neither.
+All_AdsManager* Ads() {
+    return All_AdsManager::Instance;
+}
+
+void ShowInterstitialAd() {
+    if (Interstitial_AdManager::Instance)
+        Interstitial_AdManager::Instance->ShowInterstitialAd();
+}
+
+// The arrangement for play and menus, and the one for panels.
+void AdaptiveBannerLayout() {
+    All_AdsManager::rectangle_banner = false;
+    All_AdsManager::banner_adaptive = true;
+}
+
+void RectangleBannerLayout() {
+    All_AdsManager::rectangle_banner = true;
+    All_AdsManager::banner_adaptive = false;
 }
 
 }  // namespace
@@ -247,8 +270,8 @@ void GameUIController::loadHome() {
     HideAllPanels();
     // The menu shows its canvas here (MenuManager.instance.ShowMenuCanvas) once the menu exists.
     EnableTouch();
-    // Ads (waits for the ads manager): rectangle_banner = false, banner_adaptive = true;
-    // show adaptive, hide rectangle, show standard.
+    AdaptiveBannerLayout();
+    // Banners: show adaptive, hide rectangle, show standard.
 }
 
 void GameUIController::ReplayGameplay() {
@@ -267,8 +290,9 @@ void GameUIController::ReplayGameplay() {
     SetActive(imgTrigger, false);
     Invoke("_ReEnableButton", kReEnableDelay, [this] { _ReEnableButton(); });
     EnableTouch();
-    // Ads (waits for the ads manager): Interstitial_AdManager.ShowInterstitialAd();
-    // rectangle_banner = false, banner_adaptive = true; show adaptive, hide rectangle, show standard.
+    ShowInterstitialAd();
+    AdaptiveBannerLayout();
+    // Banners: show adaptive, hide rectangle, show standard.
 }
 
 void GameUIController::_ReEnableButton() {
@@ -291,8 +315,8 @@ void GameUIController::ReplayLevelButton() {
     LevelController::DestroyLevel();
     GameController::StartLevelWithTransition(GameController::ActualLevelId());
     EnableTouch();
-    // Ads (waits for the ads manager): rectangle_banner = false, banner_adaptive = true;
-    // show adaptive, hide rectangle, show standard.
+    AdaptiveBannerLayout();
+    // Banners: show adaptive, hide rectangle, show standard.
 }
 
 void GameUIController::NextLevelButton() {
@@ -304,14 +328,19 @@ void GameUIController::NextLevelButton() {
     if (auto* finish = FindObjectOfType<CheckFinishLevel>())
         finish->Hide();
     EnableTouch();
-    // Ads (waits for the ads manager): rectangle_banner = false, banner_adaptive = true;
-    // show adaptive, hide rectangle, show standard; then, when GameController::ActualLevelId()
-    // is not 0, All_AdsManager.Show_InterstitialAds().
+    AdaptiveBannerLayout();
+    // Banners: show adaptive, hide rectangle, show standard.
+    // The game controller has advanced already: this is the level about to be played.
+    if (GameController::ActualLevelId() != 0 && Ads())
+        Ads()->Show_InterstitialAds();
 }
 
 void GameUIController::SkipButton() {
-    // Ads (waits for the ads manager): All_AdsManager.Show_RewardedAds(skipcallback),
-    // which runs skipcallback only when the video's reward is earned.
+    if (Ads())
+        Ads()->Show_RewardedAds([this, alive = gameObject().aliveToken()] {
+            if (!alive.expired())
+                skipcallback();
+        });
 }
 
 void GameUIController::skipcallback() {
@@ -331,7 +360,7 @@ void GameUIController::skipcallback() {
         EnableTouch();
     }
     UiAudio::PlayButtonAudio();
-    // Ads (waits for the ads manager): hide the rectangle banner.
+    // Banners: hide rectangle.
 }
 
 void GameUIController::ResetSkip() {
@@ -363,32 +392,36 @@ void GameUIController::ShopButton() {
 void GameUIController::PauseGame() {
     UiAudio::PlayButtonAudio();
     SetGamePanelActive(GamePanelType::Pause, true);
-    // Ads (waits for the ads manager): rectangle_banner = true, banner_adaptive = false;
-    // show adaptive, hide standard, show rectangle; All_AdsManager.Show_InterstitialAds().
+    RectangleBannerLayout();
+    // Banners: show adaptive, hide standard, show rectangle.
+    if (Ads())
+        Ads()->Show_InterstitialAds();
 }
 
 void GameUIController::ResumeGame() {
     UiAudio::PlayButtonAudio();
     SetGamePanelActive(GamePanelType::resume, true);
     EnableTouch();
-    // Ads (waits for the ads manager): rectangle_banner = false, banner_adaptive = true;
-    // show adaptive, hide rectangle, show standard.
+    AdaptiveBannerLayout();
+    // Banners: show adaptive, hide rectangle, show standard.
 }
 
 void GameUIController::ShowSettingPanel() {
     UiAudio::PlayButtonAudio();
     SetGamePanelActive(GamePanelType::Setting, true);
-    // Ads (waits for the ads manager): show adaptive, show rectangle, hide standard.
+    // Banners: show adaptive, show rectangle, hide standard.
 }
 
 void GameUIController::cross_setting_ads() {
-    // Ads (waits for the ads manager): rectangle_banner = false, banner_adaptive = true;
-    // show adaptive, hide rectangle, show standard; All_AdsManager.ShopPanel_Count += 1 and,
-    // when the new count is a multiple of 3, All_AdsManager.Show_InterstitialAds().
+    AdaptiveBannerLayout();
+    // Banners: show adaptive, hide rectangle, show standard.
+    All_AdsManager::ShopPanel_Count += 1;
+    if (All_AdsManager::ShopPanel_Count % 3 == 0 && Ads())
+        Ads()->Show_InterstitialAds();
 }
 
 void GameUIController::Show_InterstitialAD_ONYES() {
-    // Ads (waits for the ads manager): Interstitial_AdManager.ShowInterstitialAd().
+    ShowInterstitialAd();
 }
 
 // ---------------------------------------------------------------------------
@@ -408,8 +441,10 @@ void GameUIController::showLevelCOmplteDialog() {
     if (auto* winPanel = FindObjectOfType<EnvironmentWinPanel>())
         winPanel->ShowCoinsPanel();
     EnableTouch();
-    // Ads (waits for the ads manager): rectangle_banner = true, banner_adaptive = false;
-    // show adaptive, show standard; All_AdsManager.LogEvent(LevelEventName("_win")).
+    RectangleBannerLayout();
+    // Banners: show adaptive, show standard.
+    if (Ads())
+        Ads()->LogEvent(LevelEventName("_win"));
 }
 
 void GameUIController::ShowHomeReplayButtons() {
@@ -421,21 +456,23 @@ void GameUIController::ShowHomeReplayButtons() {
 void GameUIController::show_levelWin_Pannel() {
     Log::Info("Complete panel check before panel activation : " +
               std::string(GamePanelTypeName(GamePanelType::GameComplete)));
-    // Ads (waits for the ads manager): hide standard, show adaptive, show rectangle.
+    // Banners: hide standard, show adaptive, show rectangle.
     SetGamePanelActive(GamePanelType::GameComplete, true);
 }
 
 void GameUIController::ShowGameFailPanel() {
     SetActive(imgTrigger, false);
     SetActive(level_Fail_Ad_Pannel, true);
-    // Ads (waits for the ads manager): rectangle_banner = true, banner_adaptive = false;
-    // show adaptive, show standard; All_AdsManager.LogEvent(LevelEventName("_fail")).
+    RectangleBannerLayout();
+    // Banners: show adaptive, show standard.
+    if (Ads())
+        Ads()->LogEvent(LevelEventName("_fail"));
 }
 
 void GameUIController::show_Level_Fail() {
     SetGamePanelActive(GamePanelType::GameFail, true);
-    // Ads (waits for the ads manager): Interstitial_AdManager.ShowInterstitialAd();
-    // show rectangle, hide standard, show adaptive.
+    ShowInterstitialAd();
+    // Banners: show rectangle, hide standard, show adaptive.
 }
 
 // ---------------------------------------------------------------------------

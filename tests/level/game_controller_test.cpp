@@ -13,6 +13,7 @@
 #include "level/level_objects_spawner.h"
 #include "level/stored_keys.h"
 #include "platform/core/game_object.h"
+#include "platform/device/device_info.h"
 #include "platform/kit/random.h"
 #include "support/log_recorder.h"
 #include "traffic/movable_controller.h"
@@ -127,6 +128,8 @@ TEST_F(GameControllerTest, AStoredLevel150StaysAtStart) {
 TEST_F(GameControllerTest, AStoredLevelPastAShortenedListStartsAListedLevelAndTheStoreFollows) {
     LoadLevels(3);
     SetProgress(7, 7);
+    // The engine log is on only in development builds.
+    DeviceInfo::SetDevelopmentBuild(true);
     testing::LogRecorder log;
     StartGameScene();
     ASSERT_GE(Actual(), 0);

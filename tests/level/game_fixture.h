@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "content/ads/ad_fill_loader.h"
+#include "content/ads/ad_settings_loader.h"
 #include "content/game_assets.h"
 #include "content/game_scene.h"
 #include "content/game_session.h"
@@ -81,6 +83,8 @@ class GameFixture : public RuntimeFixture {
         assets->skins = LoadSkins(std::string(VELMORA_ASSETS_DIR) + "/skins.json", assets->levels,
                                   content::PieceTemplate);
         content::SizePieceTemplates(assets->levels, assets->skins);
+        assets->ads = content::LoadAdSettings(std::string(VELMORA_ASSETS_DIR) + "/ads.json");
+        assets->adFill = content::LoadFillModel(std::string(VELMORA_ASSETS_DIR) + "/ad_fill.json");
         session = std::make_unique<content::GameSession>(dir, *assets);
         content::RegisterGameScenes(*runtime, *assets);
     }

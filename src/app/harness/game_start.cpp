@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "content/game_session.h"
+#include "platform/ads_sdk/ads_sdk.h"
+#include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/device/device_info.h"
 #include "platform/kit/random.h"
 #include "platform/store/prefs_settings.h"
@@ -36,10 +38,25 @@ void ApplyStartOptions(const HeadlessOptions& options, content::GameSession& ses
         session.settings().SetInt(PrefsSettings::Key::ActualLevelID, *options.level);
     }
     DeviceInfo::SetDevelopmentBuild(options.development);
+    if (options.offline)
+        DeviceInfo::SetReachability(NetworkReachability::NotReachable);
+    if (options.memory)
+        DeviceInfo::SetSystemMemoryOverride(*options.memory);
     if (options.seed)
         Random::Seed(*options.seed);
     else
         Random::SeedFromEntropy();
+}
+
+void ApplySdkOptions(const HeadlessOptions& options, const content::GameAssets& assets,
+                     const std::filesystem::path& dataDirectory) {
+    ads_sdk::FillModel model = assets.adFill;
+    if (options.adFill)
+        model.SetFillRateEverywhere(*options.adFill);
+    if (options.adLatency)
+        model.SetLatencyEverywhere(*options.adLatency);
+    ads_sdk::AdsSdk::Current().SetFillModel(std::move(model));
+    analytics_sdk::AnalyticsSdk::Current().SetDataDirectory(dataDirectory);
 }
 
 }  // namespace velmora::harness

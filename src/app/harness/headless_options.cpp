@@ -19,6 +19,13 @@ void AddPlayOptions(CLI::App* play, HeadlessOptions& options) {
         ->check(SizeValidator("1080x1920"))
         ->capture_default_str();
     play->add_flag("--development", options.development, "Run as a development build");
+    play->add_flag("--offline", options.offline, "Start with no network");
+    play->add_option("--memory", options.memory, "The device's memory in megabytes")
+        ->check(CLI::PositiveNumber);
+    play->add_option("--ad-fill", options.adFill, "Share of ad loads that fill, 0 to 1")
+        ->check(CLI::Range(0.0, 1.0));
+    play->add_option("--ad-latency", options.adLatency, "Seconds an ad load takes")
+        ->check(CLI::NonNegativeNumber);
 }
 
 }  // namespace velmora::harness

@@ -21,13 +21,19 @@ struct HeadlessOptions {
     std::string screen = "1080x1920";
     bool development = false;
     std::string assetsDir;  // empty: the assets the program was built with
+    // The device: no network at start, and its memory size in megabytes.
+    bool offline = false;
+    std::optional<int> memory;
+    // The simulated ad network: the share of loads that fill, and their latency in seconds.
+    std::optional<double> adFill;
+    std::optional<double> adLatency;
     // The short demo of a machine with no display: level 1 played by the
     // solver's swipes on a scratch data directory, told in plain lines.
     bool demo = false;
 };
 
-// Adds --headless, --script, --levels, --level, --seed, --data-dir, --screen and
-// --development to the play subcommand.
+// Adds --headless, --script, --levels, --level, --seed, --data-dir, --screen,
+// --development, --offline, --memory, --ad-fill and --ad-latency to the play subcommand.
 void AddPlayOptions(CLI::App* play, HeadlessOptions& options);
 
 }  // namespace velmora::harness

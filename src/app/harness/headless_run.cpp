@@ -24,8 +24,11 @@
 #include "level/level_database_loader.h"
 #include "level/level_objects_spawner.h"
 #include "level/load_error.h"
+#include "platform/ads_sdk/ads_sdk.h"
+#include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/device/app_lifecycle.h"
 #include "platform/device/device_info.h"
 #include "platform/kit/random.h"
 #include "platform/physics/box_collider.h"
@@ -74,10 +77,17 @@ class ScriptRunner {
     ScriptRunner(Runtime& runtime, std::ostream& out, std::string file)
         : runtime_(runtime), out_(out), file_(std::move(file)) {}
 
-    void Frame() { runtime_.Frame(kFrameSeconds); }
+    // While the app is paused (in the background, or under a full-screen ad)
+    // the game runs no frames, as on a phone.
+    void Frame() {
+        if (!AppLifecycle::isPaused())
+            runtime_.Frame(kFrameSeconds);
+    }
 
     void Run(const ScriptCommand& c) {
         EventSystem& events = runtime_.Get<EventSystem>();
+        if (IsInput(c.kind))
+            RefuseInputWhilePaused(c);
         switch (c.kind) {
             case ScriptCommand::Kind::Wait: {
                 const long frames = std::lround(static_cast<double>(c.seconds) / kFrameSeconds);
@@ -111,12 +121,50 @@ class ScriptRunner {
             case ScriptCommand::Kind::State:
                 PrintState();
                 break;
+            case ScriptCommand::Kind::Ad:
+                Viewer(c);
+                break;
+            case ScriptCommand::Kind::Network:
+                DeviceInfo::SetReachability(c.name == "on" ? NetworkReachability::ViaLocalArea
+                                                           : NetworkReachability::NotReachable);
+                break;
+            case ScriptCommand::Kind::App:
+                AppLifecycle::SetInBackground(c.name == "background");
+                break;
         }
     }
 
     void PrintState() { out_ << StateLine().dump() << '\n'; }
 
   private:
+    static bool IsInput(ScriptCommand::Kind kind) {
+        using Kind = ScriptCommand::Kind;
+        return kind == Kind::Swipe || kind == Kind::Press || kind == Kind::Drag || kind == Kind::Release ||
+               kind == Kind::Click;
+    }
+
+    // A finger on a paused app reaches no game: the script has a fault.
+    void RefuseInputWhilePaused(const ScriptCommand& c) {
+        if (const ads_sdk::FullScreenAd* ad = ads_sdk::AdsSdk::Current().adOnScreen())
+            throw ScriptError(file_, c.line,
+                              "a full-screen " + std::string(ads_sdk::AdFormatName(ad->format())) +
+                                  " ad covers the game: 'ad watch' or 'ad close' first");
+        if (AppLifecycle::inBackground())
+            throw ScriptError(file_, c.line, "the app is in the background: 'app foreground' first");
+    }
+
+    void Viewer(const ScriptCommand& c) {
+        ads_sdk::AdsSdk& sdk = ads_sdk::AdsSdk::Current();
+        if (!sdk.adOnScreen())
+            throw ScriptError(file_, c.line, "'ad " + c.name + "': no full-screen ad is on screen");
+        if (c.name == "watch")
+            sdk.ViewerWatch();
+        else if (c.name == "close")
+            sdk.ViewerClose();
+        else
+            sdk.ViewerClick();
+    }
+
     // Presses where the camera sees the car, moves the finger over a few frames, releases.
     void Swipe(const ScriptCommand& c) {
         if (c.car >= LevelObjectsSpawner::MovablesCount())
@@ -179,6 +227,23 @@ int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& comma
     Runtime runtime;
     runtime.Get<Screen>().SetSize(screen->x, screen->y);
     ApplyStartOptions(options, session);
+    ApplySdkOptions(options, *assets, dataDir);
+    // What the SDKs receive goes out as JSON lines too.
+    runtime.Get<analytics_sdk::AnalyticsSdk>().AddEventListener([&out](const std::string& name) {
+        nlohmann::ordered_json line;
+        line["type"] = "analytics";
+        line["name"] = name;
+        out << line.dump() << '\n';
+    });
+    runtime.Get<ads_sdk::AdsSdk>().AddCallListener([&out](const ads_sdk::AdsSdk::Call& call) {
+        nlohmann::ordered_json line;
+        line["type"] = "ad";
+        line["format"] = call.format;
+        line["event"] = call.event;
+        line["unit"] =
+            call.unit.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(call.unit);
+        out << line.dump() << '\n';
+    });
     runtime.Get<PreferenceAutosave>();
     content::RegisterGameScenes(runtime, *assets);
 
@@ -186,8 +251,8 @@ int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& comma
     runtime.LoadSceneNow(content::kSplashScene);
     // The splash opens the game scene; the game has started once a frame has run in it.
     while (runtime.activeSceneName() != content::kGameScene)
-        runner.Frame();
-    runner.Frame();
+        runtime.Frame(kFrameSeconds);
+    runtime.Frame(kFrameSeconds);
 
     for (const ScriptCommand& c : commands)
         runner.Run(c);

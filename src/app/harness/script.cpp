@@ -1,5 +1,6 @@
 #include "app/harness/script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -96,6 +97,19 @@ std::vector<ScriptCommand> ParseScript(std::string_view text, const std::string&
         } else if (op == "click") {
             expectArgs(1, "one argument: the button's object name");
             c.kind = ScriptCommand::Kind::Click;
+            c.name = w[1];
+        } else if (op == "ad" || op == "network" || op == "app") {
+            static const std::vector<std::string> kAd{"watch", "close", "click"}, kNetwork{"on", "off"},
+                kApp{"background", "foreground"};
+            const std::vector<std::string>& words = op == "ad" ? kAd : (op == "network" ? kNetwork : kApp);
+            std::string choices;
+            for (const std::string& word : words)
+                choices += (choices.empty() ? "" : "|") + word;
+            expectArgs(1, ("one argument: " + choices).c_str());
+            c.kind = op == "ad" ? ScriptCommand::Kind::Ad
+                                : (op == "network" ? ScriptCommand::Kind::Network : ScriptCommand::Kind::App);
+            if (std::find(words.begin(), words.end(), w[1]) == words.end())
+                fail("'" + op + "' takes " + choices + ", got '" + w[1] + "'");
             c.name = w[1];
         } else if (op == "state") {
             expectArgs(0, "no arguments");

@@ -7,6 +7,9 @@
 //   press X Y | drag X Y | release X Y   raw pointer events, screen pixels
 //   click NAME                press the active, interactable button on object NAME
 //   state                     print a state line
+//   ad watch|close|click      what the viewer does with the full-screen ad on screen
+//   network on|off            the device's reachability
+//   app background|foreground the platform's pause and resume
 
 #include <stdexcept>
 #include <string>
@@ -18,14 +21,14 @@
 namespace velmora::harness {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Swipe, Press, Drag, Release, Click, State };
+    enum class Kind { Wait, Swipe, Press, Drag, Release, Click, State, Ad, Network, App };
     Kind kind = Kind::State;
     int line = 0;          // 1-based line of the script
     float seconds = 0;     // Wait
     int car = 0;           // Swipe: index in the spawned-car list
     Vec2 direction{0, 0};  // Swipe: unit screen direction (y up)
     Vec2 point{0, 0};      // Press, Drag, Release
-    std::string name;      // Click
+    std::string name;      // Click: the object; Ad, Network, App: the word after the command
 };
 
 // A fault of the script, with the line it is on.

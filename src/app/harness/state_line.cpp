@@ -2,10 +2,16 @@
 
 #include <cmath>
 
+#include "ads/all_ads_manager.h"
+#include "ads/app_open_ad_manager.h"
+#include "ads/interstitial_ad_manager.h"
+#include "ads/rewarded_ad_manager.h"
+#include "ads/rewarded_interstitial_ad_manager.h"
 #include "level/game_controller.h"
 #include "level/level_objects_spawner.h"
 #include "level/stored_keys.h"
 #include "level/ui_touch_handler.h"
+#include "platform/ads_sdk/ads_sdk.h"
 #include "platform/core/runtime.h"
 #include "platform/store/preference_store.h"
 #include "presentation/game_ui_controller.h"
@@ -21,6 +27,30 @@ double Round(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     const double r = std::round(value * scale) / scale;
     return r == 0 ? 0.0 : r;  // no "-0"
+}
+
+// The ads manager's flags and each full-screen format's loaded flag.
+nlohmann::ordered_json AdsState() {
+    nlohmann::ordered_json ads;
+    const std::optional<bool>& initialized = All_AdsManager::_isInitialized;
+    ads["_isInitialized"] =
+        initialized ? nlohmann::ordered_json(*initialized) : nlohmann::ordered_json(nullptr);
+    ads["isNetworkAvailable"] = All_AdsManager::Instance && All_AdsManager::Instance->isNetworkAvailable;
+    ads["Init_MainMenuAds"] = All_AdsManager::Instance && All_AdsManager::Instance->Init_MainMenuAds;
+    ads["_AdShownCheckForAppOpen"] = All_AdsManager::_AdShownCheckForAppOpen;
+    ads["_AppOpenBannerControl"] = All_AdsManager::_AppOpenBannerControl;
+    ads["rectangle_banner"] = All_AdsManager::rectangle_banner;
+    ads["banner_adaptive"] = All_AdsManager::banner_adaptive;
+    ads["ShopPanel_Count"] = All_AdsManager::ShopPanel_Count;
+    ads["isInterstitialAdLoaded"] =
+        Interstitial_AdManager::Instance && Interstitial_AdManager::Instance->isInterstitialAdLoaded;
+    ads["isRewardedAdLoaded"] =
+        Rewarded_AdManager::Instance && Rewarded_AdManager::Instance->isRewardedAdLoaded;
+    ads["isRewardedInterstitialAdLoaded"] =
+        RewardedInterstitial_AdManager::Instance &&
+        RewardedInterstitial_AdManager::Instance->isRewardedInterstitialAdLoaded;
+    ads["isAppOpenAdLoaded"] = AppOpen_AdManager::Instance && AppOpen_AdManager::Instance->isAppOpenAdLoaded;
+    return ads;
 }
 
 }  // namespace
@@ -72,6 +102,9 @@ nlohmann::ordered_json StateLine() {
         obstacles.push_back(entry);
     }
     line["obstacles"] = obstacles;
+    const ads_sdk::FullScreenAd* onScreen = ads_sdk::AdsSdk::Current().adOnScreen();
+    line["adOnScreen"] = onScreen ? std::string(ads_sdk::AdFormatName(onScreen->format())) : "None";
+    line["ads"] = AdsState();
     return line;
 }
 

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/core/statics.h"
+
 namespace velmora::Log {
 namespace {
 
@@ -21,6 +23,10 @@ State& S() {
     static State state;
     return state;
 }
+
+// The switch belongs to a run: a release run turns the log off, and the next
+// run (a test, say) starts with it on again.
+const bool kSwitchReset = Statics::OnRuntimeEnd([] { S().enabled = true; });
 
 void Write(LogLevel level, std::string_view text) {
     State& s = S();

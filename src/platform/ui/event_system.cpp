@@ -78,7 +78,8 @@ void EventSystem::OnPointerPhase() {
     for (const Queued& e : batch) {
         switch (e.kind) {
             case Kind::Down:
-                Down(e.position, e.pointerId);
+                if (multiTouchEnabled || pointers_.empty() || pointers_.count(e.pointerId))
+                    Down(e.position, e.pointerId);
                 break;
             case Kind::Move:
                 Move(e.position, e.pointerId);

@@ -46,6 +46,9 @@ class EventSystem : public Service {
     void OnPointerPhase() override;
     void OnSceneUnloaded() override;
 
+    // Off: while one pointer is down, presses of other pointers are ignored.
+    bool multiTouchEnabled = true;
+
     // The graphics catching pointers at a screen point, topmost first.
     std::vector<Graphic*> RaycastAll(const Vec2& position) const;
     Graphic* RaycastTop(const Vec2& position) const;

@@ -18,8 +18,9 @@ foreach(level IN LISTS LEVELS)
         message(FATAL_ERROR "level ${level}: the solver failed (${rc}): ${solution}${solve_err}")
     endif()
     if(index GREATER 0)
-        # The win dialog comes up after the coin rain; go on to the next level.
-        string(APPEND script "wait 4\nclick NextButton\n")
+        # The win dialog comes up after the coin rain; go on to the next level,
+        # past the interstitial that comes with it.
+        string(APPEND script "wait 4\nclick NextButton\nad close\n")
     endif()
     string(APPEND script "${solution}")
     math(EXPR index "${index} + 1")

@@ -1,0 +1,12 @@
+#pragma once
+// The logging rule of the ads layer: a line reaches the engine log only while
+// the ads manager's isShowLogs is on, unless it is one that is logged always.
+
+#include <string_view>
+
+namespace velmora::AdsLog {
+
+void Line(std::string_view text);
+void Always(std::string_view text);
+
+}  // namespace velmora::AdsLog
