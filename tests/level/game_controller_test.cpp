@@ -225,6 +225,8 @@ TEST_F(GameControllerTest, AStoredSkinIdThatNamesNoSkinStartsWithTheFirstSkin) {
     LoadLevels(1);
     prefs().SetInt(SkinStore::SelectedKey(StoreProductType::CharacterSkin), 999);
     prefs().SetInt(SkinStore::SelectedKey(StoreProductType::EnvironmentSkin), 999);
+    // The engine log is on only in development builds.
+    DeviceInfo::SetDevelopmentBuild(true);
     testing::LogRecorder log;
     StartGameScene();
     Frames(40);
