@@ -5,22 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "content/environment/environment_panels.h"
 #include "content/template_catalog.h"
 #include "level/environment_controller.h"
 #include "level/environment_start_panel.h"
 #include "level/environment_win_panel.h"
-#include "level/level_controller.h"
-#include "level/ui_touch_handler.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
 #include "traffic/road_layout.h"
 
 namespace velmora::content {
@@ -41,13 +34,6 @@ constexpr Palette kCity{{0.35f, 0.62f, 0.30f}, {0.42f, 0.44f, 0.48f}, {0.22f, 0.
 constexpr Palette kDesert{{0.90f, 0.78f, 0.52f}, {0.72f, 0.62f, 0.45f}, {0.40f, 0.34f, 0.28f},
                           {0.95f, 0.88f, 0.70f}, {0.80f, 0.60f, 0.38f}, {0.30f, 0.55f, 0.25f},
                           MeshKind::Wedge};
-
-constexpr int kWorldSpaceButtonLayer = UITouchHandler::kWorldSpaceButtonLayer;
-constexpr const char kWorldSpaceButtonTag[] = "WorldSpaceButton";
-// Canvas units to world units on the world-space panels.
-constexpr float kPanelScale = 0.01f;
-// The panels face a camera that looks down at 60 degrees.
-constexpr float kPanelPitch = 60.0f;
 
 class Builder {
   public:
@@ -113,51 +99,6 @@ class Builder {
             Shape("Scenery" + std::to_string(i), block, p_.sceneryMesh, i % 3 == 0 ? p_.accent : p_.scenery,
                   at + Vec3(0, h * 0.5f, 0), Vec3(2.0f, h, 2.0f));
         }
-    }
-
-    GameObject& Canvas(const std::string& name, Vec2 size) {
-        GameObject& o = Child(name);
-        o.AddComponent<velmora::Canvas>().renderMode = RenderMode::WorldSpace;
-        o.AddComponent<CanvasGroup>();
-        EnsureRectTransform(o).sizeDelta = size;
-        o.transform().SetLocalScale(Vec3(kPanelScale));
-        o.transform().SetLocalEulerAngles(Vec3(kPanelPitch, 0, 0));
-        return o;
-    }
-
-    RectTransform& Element(GameObject& o, Vec2 position, Vec2 size) {
-        RectTransform& rt = EnsureRectTransform(o);
-        rt.sizeDelta = size;
-        rt.SetAnchoredPosition(position);
-        return rt;
-    }
-
-    Text& Label(const std::string& name, Transform& parent, const std::string& text, Vec2 position,
-                int fontSize) {
-        GameObject& o = Child(name, &parent);
-        Element(o, position, Vec2(600, static_cast<float>(fontSize) * 1.5f));
-        Text& t = o.AddComponent<Text>();
-        t.text = text;
-        t.fontSize = fontSize;
-        t.bold = true;
-        return t;
-    }
-
-    // A button of a world-space panel: pressed through its collider on the
-    // world-space button layer, which the touch input's ray finds.
-    Button& WorldButton(const std::string& name, Transform& parent, const std::string& label, Vec2 position) {
-        const Vec2 size(260, 110);
-        GameObject& o = Child(name, &parent);
-        o.SetLayer(kWorldSpaceButtonLayer);
-        o.SetTag(kWorldSpaceButtonTag);
-        Element(o, position, size);
-        o.AddComponent<Image>().color = p_.accent;
-        Button& button = o.AddComponent<Button>();
-        auto& box = o.AddComponent<BoxCollider>();
-        box.SetSize(Vec3(size, 10));
-        box.SetIsTrigger(true);
-        Label("Label", o.transform(), label, Vec2(0), 44);
-        return button;
     }
 
   private:
@@ -228,38 +169,8 @@ void BuildEnvironment(GameObject& root, const Palette& palette) {
     env.leftOutRoadEndPoint =
         &b.Point("LeftOutRoadEndPoint", *env.topRoad, RoadLayout::kLeftOutRoadEndPointFromTopRoad);
 
-    // Start panel: title and tap-to-play over the empty lot. A press anywhere
-    // starts play (through the input surface); its button is the visual cue.
-    GameObject& startCanvas = b.Canvas("StartCanvas", Vec2(800, 520));
-    startPanel.startCanvas = &startCanvas;
-    startPanel.canvasGroup = startCanvas.GetComponent<CanvasGroup>();
-    GameObject& title = b.Child("Title", &startCanvas.transform());
-    b.Element(title, Vec2(0, 140), Vec2(700, 180));
-    title.AddComponent<Image>().sprite = "title";
-    b.Label("TapToPlay", startCanvas.transform(), "TAP TO PLAY", Vec2(0, -40), 56);
-    b.WorldButton(kStartPlayButton, startCanvas.transform(), "PLAY", Vec2(0, -190));
-    startCanvas.SetActive(false);
-
-    // Win panel: the coins of the win, the spot where the coin rain gathers,
-    // and the x3 button.
-    GameObject& winCanvas = b.Canvas("WinCanvas", Vec2(800, 560));
-    winPanel.winCanvas = &winCanvas;
-    winPanel.canvasGroup = winCanvas.GetComponent<CanvasGroup>();
-    b.Label("WinTitle", winCanvas.transform(), "LEVEL COMPLETE", Vec2(0, 190), 64);
-    GameObject& coinIcon = b.Child("CoinIcon", &winCanvas.transform());
-    b.Element(coinIcon, Vec2(-90, 40), Vec2(120, 120));
-    coinIcon.AddComponent<Image>().sprite = "coin";
-    winPanel.coinIcon = &coinIcon.transform();
-    winPanel.coinsText = &b.Label("CoinsText", winCanvas.transform(), " +0", Vec2(90, 40), 60);
-    GameObject& gather = b.Child("CoinGatherPoint", &winCanvas.transform());
-    b.Element(gather, Vec2(-90, 40), Vec2(10, 10));
-    winPanel.coinGatherPoint = &gather.transform();
-    Button& x3 = b.WorldButton(kWinX3Button, winCanvas.transform(), "x3", Vec2(0, -170));
-    x3.onClick.AddListener([] {
-        if (LevelController::Environment)
-            LevelController::Environment->GetX3Click();
-    });
-    winCanvas.SetActive(false);
+    BuildStartPanel(root, startPanel);
+    BuildWinPanel(root, winPanel);
 
     GameObject& gatherTrigger = b.Child("CoinsGatherTrigger");
     gatherTrigger.SetLayer(kCoinsLayer);

@@ -30,9 +30,12 @@ void CoinCounter::LateUpdate() {
     } else if (balance > target_) {
         count_.Kill();
         const double from = shown_;
-        count_ = Tween::Float(gameObject(), 0, 1, kCountTime, [this, from, balance](float t) {
-                     shown_ = from + (balance - from) * static_cast<double>(t);
-                 }).SetEase(Ease::QuadOut);
+        // Owned by the number: the pop below clears the plate's own tweens.
+        count_ = Tween::Float(number ? number->gameObject() : gameObject(), 0, 1, kCountTime,
+                              [this, from, balance](float t) {
+                                  shown_ = from + (balance - from) * static_cast<double>(t);
+                              })
+                     .SetEase(Ease::QuadOut);
         if (pop) {
             Transform* plate = pop;
             Tween::KillAll(*plate);

@@ -24,7 +24,7 @@ constexpr int kResultOrder = 30;
 constexpr int kTutorialOrder = 40;
 constexpr int kFadeOrder = 1000;
 
-constexpr Vec2 kDialogBox{860, 1040};
+constexpr Vec2 kDialogBox{900, 1040};
 constexpr float kHudIcon = 150;
 
 Place TopBar() {
@@ -125,10 +125,10 @@ Canvas& BuildLevelComplete(Runtime& runtime, GameUIController& screen) {
     PrimaryButton(
         box, "CompleteNextButton", Row(-10), "NEXT", [s] { s->NextLevelButton(); }, icon::kNext);
     SecondaryButton(
-        box, "CompleteHomeButton", Place::Centre({-155, -230}, kHalfButton), "HOME", [s] { s->loadHome(); },
+        box, "CompleteHomeButton", Place::Centre({-200, -230}, kHalfButton), "HOME", [s] { s->loadHome(); },
         icon::kHome);
     SecondaryButton(
-        box, "CompleteReplayButton", Place::Centre({155, -230}, kHalfButton), "REPLAY",
+        box, "CompleteReplayButton", Place::Centre({200, -230}, kHalfButton), "REPLAY",
         [s] { s->ReplayLevelButton(); }, icon::kReplay);
     return canvas;
 }
@@ -155,11 +155,11 @@ void BuildWinDialog(Runtime& runtime, GameUIController& screen) {
                              box, "NextButton", Row(-70), "NEXT", [s] { s->NextLevelButton(); }, icon::kNext)
                              .gameObject();
     screen.HomeButton = &SecondaryButton(
-                             box, "HomeButton", Place::Centre({-155, -290}, kHalfButton), "HOME",
+                             box, "HomeButton", Place::Centre({-200, -290}, kHalfButton), "HOME",
                              [s] { s->loadHome(); }, icon::kHome)
                              .gameObject();
     screen.ReplayButton = &SecondaryButton(
-                               box, "ReplayButton", Place::Centre({155, -290}, kHalfButton), "REPLAY",
+                               box, "ReplayButton", Place::Centre({200, -290}, kHalfButton), "REPLAY",
                                [s] { s->ReplayLevelButton(); }, icon::kReplay)
                                .gameObject();
     canvas.gameObject().SetActive(false);

@@ -27,7 +27,7 @@ namespace velmora::content::ui {
 
 // Sizes of the common buttons, in reference units.
 inline constexpr Vec2 kWideButton{600, 160};
-inline constexpr Vec2 kHalfButton{290, 150};
+inline constexpr Vec2 kHalfButton{380, 150};
 inline constexpr float kIconButton = 150;
 
 // A rounded panel of paper with a soft drop shadow.

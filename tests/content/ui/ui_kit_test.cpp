@@ -1,0 +1,83 @@
+// The kit's promises: readable colour pairs, the glyphs it names exist in the
+// bundled icon font, and the coin counter counts up.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/ui/coin_counter.h"
+#include "content/ui/icons.h"
+#include "content/ui/ui_palette.h"
+#include "level/stored_keys.h"
+#include "platform/desktop/font_set.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/text.h"
+#include "presentation/scene_fixture.h"
+
+namespace velmora::content::ui {
+namespace {
+
+struct Pair {
+    const char* what;
+    Color text, behind;
+};
+
+TEST(UiPaletteTest, EveryTextColourReadsAgainstWhatIsBehindIt) {
+    const Color white{1, 1, 1, 1}, black{0, 0, 0, 1};
+    const Pair pairs[] = {
+        {"ink on paper", palette::kInk, palette::kPaper},
+        {"captions on paper", palette::kMutedInk, palette::kPaper},
+        {"words on the primary button", palette::kOnButton, palette::kPrimary},
+        {"words on the secondary button", palette::kOnButton, palette::kSecondary},
+        {"icons on the white buttons", palette::kInk, palette::kIconFace},
+        // A plate over the brightest sky and over the darkest road.
+        {"words on a plate over white", palette::kOnPlate, Blend(palette::kPlate, white)},
+        {"words on a plate over black", palette::kOnPlate, Blend(palette::kPlate, black)},
+        {"rimmed words: fill against rim", palette::kOnPlate, palette::kOutline},
+        {"button words against their rim", palette::kOnButton, palette::kPrimaryLip},
+    };
+    for (const Pair& p : pairs)
+        EXPECT_GE(ContrastRatio(p.text, p.behind), 4.5f) << p.what;
+    EXPECT_NEAR(ContrastRatio(white, black), 21.0f, 0.01f);
+}
+
+char32_t FirstCodePoint(const std::string& utf8) {
+    const auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(utf8[i])); };
+    if (b(0) < 0x80)
+        return b(0);
+    if (b(0) < 0xE0)
+        return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+}
+
+TEST(UiIconsTest, TheIconFontHasEveryGlyphTheScreensUse) {
+    desktop::FontSet fonts(desktop::FontFiles::InDirectory(VELMORA_ASSETS_DIR "/fonts"));
+    TTF_Font* font = fonts.Font(FontRole::Icon, 48, false, 0);
+    ASSERT_NE(font, nullptr);
+    for (const char* glyph : icon::kAll)
+        EXPECT_TRUE(TTF_GlyphIsProvided32(font, FirstCodePoint(glyph)))
+            << std::hex << static_cast<unsigned>(FirstCodePoint(glyph));
+}
+
+class CoinCounterTest : public velmora::testing::SceneFixture {};
+
+TEST_F(CoinCounterTest, CountsUpToNewCoinsAndShowsSpentCoinsAtOnce) {
+    Play(velmora::testing::LevelsJson({velmora::testing::Level(4, 6, 1)}));
+    prefs().SetInt(StoredKeys::kTotalCash, 50);
+    Advance(CoinCounter::kCountTime + 0.1);
+    Text& shown = *ui->_TotalCoins;
+    auto value = [&] { return std::stoi(shown.text); };
+    ASSERT_EQ(value(), 50);
+    prefs().SetInt(StoredKeys::kTotalCash, 150);
+    Frames(6);
+    EXPECT_GT(value(), 50);
+    EXPECT_LT(value(), 150) << "a tenth of a second into the count";
+    Advance(CoinCounter::kCountTime);
+    EXPECT_EQ(value(), 150);
+    prefs().SetInt(StoredKeys::kTotalCash, 40);
+    Frames(1);
+    EXPECT_EQ(value(), 40);
+}
+
+}  // namespace
+}  // namespace velmora::content::ui
