@@ -6,7 +6,8 @@
 namespace velmora {
 
 void TamberlockToggle::Start() {
-    image = gameObject().GetComponent<Image>();
+    if (!image)
+        image = gameObject().GetComponent<Image>();
     ShowSprite();
 }
 
@@ -27,7 +28,7 @@ void TamberlockToggle::OnPointerClick(const PointerEventData&) {
 
 void TamberlockToggle::ShowSprite() {
     if (image)
-        image->sprite = value ? trueSprite : falseSprite;
+        image->glyph = value ? trueSprite : falseSprite;
 }
 
 }  // namespace velmora

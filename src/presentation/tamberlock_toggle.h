@@ -1,7 +1,7 @@
 #pragma once
 // A two-picture on/off control: a click flips it while interactable. Every
 // click fires onValueChange once; a change from code fires it only when
-// clickOnly is false.
+// clickOnly is false. The pictures are icon glyphs shown on `image`.
 
 #include <string>
 

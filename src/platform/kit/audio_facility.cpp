@@ -88,7 +88,7 @@ void AudioFacility::SetVibrationEnabled(bool enabled) {
 }
 
 void AudioFacility::SetListenerVolume(float volume) {
-    listenerVolume_ = std::isnan(volume) ? 0.0f : Clamp01(volume);
+    listenerVolume_ = std::isnan(volume) ? 0.0f : glm::clamp(volume, 0.0f, 1.0f);
     for (const auto& [id, state] : sources_)
         OnSourceChanged(id, &state, state.volume * listenerVolume_);
 }

@@ -23,7 +23,7 @@ void AudioSource::SetClip(std::string clip) {
 }
 
 void AudioSource::SetVolume(float volume) {
-    volume_ = std::isnan(volume) ? 0.0f : Clamp01(volume);
+    volume_ = std::isnan(volume) ? 0.0f : glm::clamp(volume, 0.0f, 1.0f);
     Sync();
 }
 
