@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ads/all_ads_manager.h"
+#include "ads/interstitial_ad_manager.h"
 #include "platform/core/statics.h"
 
 namespace velmora::AdRequests {
@@ -10,7 +12,6 @@ namespace {
 
 struct State {
     std::vector<std::string> recorded;
-    int shopPanelCount = 0;
     Handlers handlers;
 };
 
@@ -20,10 +21,7 @@ State& S() {
 }
 
 // The counter and the recording belong to a run; an installed layer stays.
-const bool kReset = Statics::OnRuntimeEnd([] {
-    S().recorded.clear();
-    S().shopPanelCount = 0;
-});
+const bool kReset = Statics::OnRuntimeEnd([] { S().recorded.clear(); });
 
 void Request(const std::string& name) {
     S().recorded.push_back(name);
@@ -38,41 +36,100 @@ bool Take(const std::string& flag) {
 
 }  // namespace
 
-void InitAds_onMainMenu() { Request("InitAds_onMainMenu"); }
-void Show_InterstitialAds() { Request("Show_InterstitialAds"); }
-void ShowInterstitialAd() { Request("ShowInterstitialAd"); }
-void ShowIntersetialAdForPopup() { Request("ShowIntersetialAdForPopup"); }
+void InitAds_onMainMenu() {
+    Request("InitAds_onMainMenu");
+    if (All_AdsManager::Instance)
+        All_AdsManager::Instance->InitAds_onMainMenu();
+}
+
+void Show_InterstitialAds() {
+    Request("Show_InterstitialAds");
+    if (All_AdsManager::Instance)
+        All_AdsManager::Instance->Show_InterstitialAds();
+}
+
+void ShowInterstitialAd() {
+    Request("ShowInterstitialAd");
+    if (Interstitial_AdManager::Instance)
+        Interstitial_AdManager::Instance->ShowInterstitialAd();
+}
+
+void ShowIntersetialAdForPopup() {
+    Request("ShowIntersetialAdForPopup");
+    if (Interstitial_AdManager::Instance)
+        Interstitial_AdManager::Instance->ShowIntersetialAdForPopup();
+}
 
 void Show_RewardedAds(std::function<void()> onReward) {
     Request("Show_RewardedAds");
-    if (S().handlers.showRewarded)
+    if (All_AdsManager::Instance)
+        All_AdsManager::Instance->Show_RewardedAds(std::move(onReward));
+    else if (S().handlers.showRewarded)
         S().handlers.showRewarded(std::move(onReward));
 }
 
-void ShowAdaptiveBanner() { Request("ShowAdaptiveBanner"); }
-void ShowBanner() { Request("ShowBanner"); }
-void HideBanner() { Request("HideBanner"); }
-void ShowRectBanner() { Request("ShowRectBanner"); }
-void HideRectBanner() { Request("HideRectBanner"); }
+void ShowAdaptiveBanner() {
+    Request("ShowAdaptiveBanner");
+}
+void ShowBanner() {
+    Request("ShowBanner");
+}
+void HideBanner() {
+    Request("HideBanner");
+}
+void ShowRectBanner() {
+    Request("ShowRectBanner");
+}
+void HideRectBanner() {
+    Request("HideRectBanner");
+}
 
 void SetBannerFlags(bool rectangle_banner, bool banner_adaptive) {
     Request(std::string("SetBannerFlags ") + (rectangle_banner ? "1" : "0") + (banner_adaptive ? "1" : "0"));
+    All_AdsManager::rectangle_banner = rectangle_banner;
+    All_AdsManager::banner_adaptive = banner_adaptive;
 }
 
-int ShopPanel_Count() { return S().shopPanelCount; }
-void SetShopPanel_Count(int count) { S().shopPanelCount = count; }
+int ShopPanel_Count() {
+    return All_AdsManager::ShopPanel_Count;
+}
+void SetShopPanel_Count(int count) {
+    All_AdsManager::ShopPanel_Count = count;
+}
 
-bool TakeSplashBannerLoaded() { return Take("isSplashBannerAdLoaded"); }
-bool TakeAdaptiveBannerLoaded() { return Take("isAdaptiveBannerAdLoaded_onMainMenu"); }
-bool TakeRectBannerLoaded() { return Take("isRectBannerAdLoaded_Splash"); }
-bool TakeSplashInterstitialLoaded() { return Take("isSplashInterstitialAdLoaded"); }
+bool TakeSplashBannerLoaded() {
+    return Take("isSplashBannerAdLoaded");
+}
+bool TakeAdaptiveBannerLoaded() {
+    return Take("isAdaptiveBannerAdLoaded_onMainMenu");
+}
+bool TakeRectBannerLoaded() {
+    return Take("isRectBannerAdLoaded_Splash");
+}
+bool TakeSplashInterstitialLoaded() {
+    if (Interstitial_AdManager::isSplashInterstitialAdLoaded) {
+        Interstitial_AdManager::isSplashInterstitialAdLoaded = false;
+        return true;
+    }
+    return Take("isSplashInterstitialAdLoaded");
+}
 
-void OpenStore() { Request("OpenStore"); }
-void freeCoins_Shop() { Request("freeCoins_Shop"); }
+void OpenStore() {
+    Request("OpenStore");
+}
+void freeCoins_Shop() {
+    Request("freeCoins_Shop");
+}
 
-const std::vector<std::string>& Recorded() { return S().recorded; }
-void Clear() { S().recorded.clear(); }
+const std::vector<std::string>& Recorded() {
+    return S().recorded;
+}
+void Clear() {
+    S().recorded.clear();
+}
 
-void Install(Handlers handlers) { S().handlers = std::move(handlers); }
+void Install(Handlers handlers) {
+    S().handlers = std::move(handlers);
+}
 
 }  // namespace velmora::AdRequests

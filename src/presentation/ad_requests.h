@@ -2,9 +2,10 @@
 // What the menus, the loading screens and the privacy gate ask of the ads and
 // rewards layers: the ads manager's menu start, interstitials, rewarded videos
 // and banners, the shared close counter, the splash ads' loaded flags, and the
-// coin store. Each request is recorded by name, in order. With no ads or store
-// layer installed nothing else happens: no ad shows, no reward is granted, no
-// store opens, and the splash polls find nothing loaded.
+// coin store. Each request is recorded by name, in order, and goes to the ads
+// manager and the interstitial manager when they exist. The banners and the
+// coin store go to the handlers installed for them; with none installed no
+// banner shows, no store opens, and the banner polls find nothing loaded.
 
 #include <functional>
 #include <string>
