@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libglm-dev libbullet-dev nlohmann-json3-dev libspdlog-dev libcli11-dev
     libsdl2-dev libsdl2-ttf-dev libstb-dev fonts-dejavu-core fonts-comfortaa fonts-material-design-icons-iconfont
-    xvfb xauth xdotool libgl1-mesa-dri libglx-mesa0 libgl-dev
+    xvfb xauth xdotool libgl1-mesa-dri libglx-mesa0 libgl-dev libepoxy-dev
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "level/car_colours.h"
 #include "level/level.h"
 #include "level/level_audio.h"
 #include "level/level_controller.h"
@@ -15,6 +16,7 @@
 #include "platform/kit/pool.h"
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween.h"
+#include "traffic/car_paint.h"
 #include "traffic/movable_controller.h"
 #include "traffic/obstacle_controller.h"
 
@@ -61,6 +63,27 @@ void ShrinkAway(Transform& piece, float half, std::function<void()> done) {
     Tween::Scale(piece, Vec3(half), kPopFullDuration).SetEase(Ease::BackIn).OnComplete([t, done] {
         Tween::Scale(*t, Vec3(0.0f), kPopHalfDuration).OnComplete(done);
     });
+}
+
+// Paints the board's cars so that touching cars differ: the pick runs over the
+// whole level, so a car keeps its colour however many have driven away.
+void PaintCars(const std::vector<MovableController*>& cars) {
+    const Level* level = LevelController::CurrentLevel;
+    if (!level || cars.empty())
+        return;
+    CarPaint* first = cars.front()->gameObject().GetComponent<CarPaint>();
+    if (!first)
+        return;
+    const std::vector<int> colours = PickCarColours(*level, first->paletteSize());
+    for (MovableController* car : cars) {
+        CarPaint* paint = car->gameObject().GetComponent<CarPaint>();
+        if (!paint || !car->HasData())
+            continue;
+        const MovableObjectData* placement = &car->Data();
+        for (size_t i = 0; i < level->movableObjects.size(); ++i)
+            if (&level->movableObjects[i] == placement)
+                paint->Paint(colours[i]);
+    }
 }
 
 }  // namespace
@@ -119,6 +142,7 @@ void LevelObjectsSpawner::SpawnCars(bool scaled) {
         object->transform().SetLocalScale(Vec3(scaled ? 1.0f : 0.0f));
         movables.push_back(car);
     }
+    PaintCars(movables);
 }
 
 Routine LevelObjectsSpawner::SpawnBounceCars() {
@@ -222,6 +246,7 @@ void LevelObjectsSpawner::RestoreCarsFromSave() {
         car->Init(state, *placement);
         movables.push_back(car);
     }
+    PaintCars(movables);
 }
 
 }  // namespace velmora

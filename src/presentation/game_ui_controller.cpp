@@ -20,7 +20,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "presentation/menu_manager.h"
 #include "presentation/ui_audio.h"
 #include "presentation/ui_controller.h"
 #include "traffic/movable_controller.h"
@@ -269,8 +268,7 @@ void GameUIController::loadHome() {
     if (auto* finish = FindObjectOfType<CheckFinishLevel>())
         finish->Hide();
     HideAllPanels();
-    if (MenuManager::instance)
-        MenuManager::instance->ShowMenuCanvas();
+    // The menu shows its canvas here (MenuManager.instance.ShowMenuCanvas) once the menu exists.
     EnableTouch();
     AdaptiveBannerLayout();
     // Banners: show adaptive, hide rectangle, show standard.

@@ -10,6 +10,7 @@
 #include "platform/store/preference_store.h"
 #include "presentation/destroyauto.h"
 #include "presentation/game_ui_controller.h"
+#include "traffic/car_paint.h"
 #include "traffic/movable_controller.h"
 
 namespace velmora {
@@ -45,6 +46,10 @@ GameObject* MakeCrashCopy(GameObject& car) {
         if (carCrash)
             crash->transform().SetLocalRotation(carCrash->transform().localRotation());
     }
+    // The copy wears the car's colour, not its template's first.
+    if (auto* paint = copy->GetComponent<CarPaint>())
+        if (auto* worn = car.GetComponent<CarPaint>())
+            paint->Paint(worn->colourIndex());
     if (auto* m = copy->GetComponent<MovableController>())
         m->SetEnabled(false);
     if (auto* box = copy->GetComponent<BoxCollider>())

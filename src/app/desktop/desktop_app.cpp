@@ -27,7 +27,6 @@
 #include "level/level_objects_spawner.h"
 #include "level/load_error.h"
 #include "platform/core/runtime.h"
-#include "platform/desktop/desktop_bridge.h"
 #include "platform/desktop/desktop_loop.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/frame_renderer.h"
@@ -85,7 +84,7 @@ Json Probe(const Camera& camera, const Vec3& world, const DesktopWindow& window,
         std::round(screen.x * static_cast<float>(ww) / static_cast<float>(dw)),
         std::round((static_cast<float>(dh) - screen.y) * static_cast<float>(wh) / static_cast<float>(dh))};
     if (std::optional<PickHit> hit = PickMesh(camera, Vec2(screen))) {
-        const Color c = BaseColor(*hit->renderer);
+        const Color c = hit->color;
         j["object"] = hit->renderer->gameObject().name();
         j["color"] = Round3(Vec3(c.r, c.g, c.b));
         if (owner)
@@ -112,7 +111,13 @@ Json ProjectionLine(const DesktopWindow& window) {
     Json cars = Json::array();
     for (int i = 0; i < LevelObjectsSpawner::MovablesCount(); ++i) {
         MovableController& car = LevelObjectsSpawner::GetCar(i);
-        Json c = Probe(*camera, car.Position(), window, &car.transform());
+        // The middle of the roof: the body's colour, whichever way the car faces.
+        Vec3 roof = car.Position();
+        if (car.movableRenderer) {
+            const Bounds body = car.movableRenderer->bounds();
+            roof = Vec3(body.center.x, body.max().y, body.center.z);
+        }
+        Json c = Probe(*camera, roof, window, &car.transform());
         c["index"] = i;
         cars.push_back(c);
     }
@@ -162,13 +167,10 @@ struct DesktopGame::Subsystems {
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<FrameRenderer> renderer;
     std::unique_ptr<SdlAudio> audio;
-    std::unique_ptr<DesktopBridge> bridge;
     std::unique_ptr<DesktopLoop> loop;
 
     ~Subsystems() {
         AudioFacility::SetInstance(nullptr);
-        SystemBridge::SetInstance(nullptr);
-        bridge.reset();
         loop.reset();
         audio.reset();
         runtime.reset();
@@ -236,12 +238,8 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
     DesktopLoop* loop = p.loop.get();
     p.audio->onVibrate = [loop](const VibrationRequest& request) { loop->Shake(request.isShort); };
 
-    p.bridge = std::make_unique<DesktopBridge>();
-    SystemBridge::SetInstance(p.bridge.get());
-
-    content::RegisterGameScenes(*p.runtime, *p.assets, content::SceneOptions{game.skipSplash});
-    Runtime* runtime = p.runtime.get();
-    harness::StartFirstScene(*p.runtime, game, [runtime] { runtime->Frame(1.0f / 60.0f); });
+    content::RegisterGameScenes(*p.runtime, *p.assets);
+    p.runtime->LoadSceneNow(content::kSplashScene);
 }
 
 DesktopGame::~DesktopGame() = default;

@@ -6,6 +6,11 @@
 #include <memory>
 
 #include "content/template_catalog.h"
+#include "content/traffic/car_models.h"
+#include "content/traffic/obstacle_models.h"
+#include "content/traffic/palettes.h"
+#include "content/traffic/pedestrian_model.h"
+#include "content/traffic/walk_swing.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/box_collider.h"
@@ -17,6 +22,7 @@
 #include "platform/render/particle_system.h"
 #include "traffic/arrow_sign.h"
 #include "traffic/building_sign.h"
+#include "traffic/car_paint.h"
 #include "traffic/coin.h"
 #include "traffic/detectcar.h"
 #include "traffic/movable_controller.h"
@@ -57,6 +63,16 @@ MaterialPtr SharedMaterial(const std::string& name, Color color) {
     return m;
 }
 
+// One mesh per look, shared by every piece that wears it.
+template <typename Build>
+MeshPtr Cached(const std::string& key, Build build) {
+    static std::map<std::string, MeshPtr> meshes;
+    MeshPtr& mesh = meshes[key];
+    if (!mesh)
+        mesh = build();
+    return mesh;
+}
+
 ParticleSystem& Particles(GameObject& object, Color color, bool loop, int burst) {
     auto& p = object.AddComponent<ParticleSystem>();
     p.playOnAwake = false;
@@ -73,18 +89,6 @@ ParticleSystem& Particles(GameObject& object, Color color, bool loop, int burst)
 // Cars.
 // ---------------------------------------------------------------------------
 
-Color CarColor(const std::string& skin, const std::string& kind) {
-    if (skin == "sport")
-        return kind == "car"   ? Color{0.85f, 0.1f, 0.1f, 1}
-               : kind == "van" ? Color{0.1f, 0.3f, 0.9f, 1}
-                               : Color{0.1f, 0.7f, 0.3f, 1};
-    if (skin == "taxi")
-        return Color{0.98f, 0.8f, 0.1f, 1};
-    return kind == "car"   ? Color{0.9f, 0.9f, 0.92f, 1}
-           : kind == "van" ? Color{0.35f, 0.55f, 0.75f, 1}
-                           : Color{0.95f, 0.55f, 0.15f, 1};
-}
-
 // The smoke colours of the shop, by "dust_Colour".
 constexpr Color kSmokeColors[] = {{1, 1, 1, 1},       {1, 0, 0, 1},          {0, 0, 1, 1},
                                   {0, 1, 0, 1},       {0.5f, 0, 0.5f, 1},    {1, 0.9f, 0.2f, 1},
@@ -96,6 +100,7 @@ constexpr Color kSmokeColors[] = {{1, 1, 1, 1},       {1, 0, 0, 1},          {0,
 void BuildCar(GameObject& root, const std::string& skin, const std::string& kind, Vec2i size) {
     const float w = static_cast<float>(size.x);
     const float l = static_cast<float>(size.y);
+    (void)w;
     root.SetLayer(kCarsLayer);
     root.SetTag(kCarsTag);
 
@@ -111,8 +116,9 @@ void BuildCar(GameObject& root, const std::string& skin, const std::string& kind
     car.maxSpeed = kCarMaxSpeed;
     car.sourceTemplate = FindTemplate(root.name());
 
-    GameObject& shadow = Child(root, "Shadow", Vec3(0, 0.01f, 0), Vec3(w * 0.95f, 1, l * 0.95f));
-    Mesh(shadow, MeshKind::Plane, Color{0, 0, 0, 0.35f});
+    // The sun's shadow map draws the car's shadow; this child stays as the one
+    // a finished car hides.
+    Child(root, "Shadow", Vec3(0, 0.01f, 0));
 
     GameObject& exhaust = Child(root, "Exhaust", Vec3(w * 0.25f, 0.25f, -l * 0.5f));
     for (size_t i = 0; i < std::size(kSmokeColors); ++i) {
@@ -120,30 +126,22 @@ void BuildCar(GameObject& root, const std::string& skin, const std::string& kind
         car.exhaustParticle.push_back(&Particles(puff, kSmokeColors[i], true, 0));
     }
 
-    // The body turns a quarter about y, so its own x runs along the car.
-    GameObject& bodyPart = Child(root, "Body", Vec3(0, 0.35f, 0));
+    // The body turns a quarter about y, so its own x runs along the car and
+    // its -x is the car's front.
+    GameObject& bodyPart = Child(root, "Body", Vec3(0, kBodyHeightAboveGround, 0));
     bodyPart.transform().SetLocalEulerAngles(Vec3(0, 90, 0));
-    auto& paint = Mesh(bodyPart, MeshKind::Box, CarColor(skin, kind));
-    paint.SetSharedMaterial(SharedMaterial("car." + skin + "." + kind, paint.color));
-    paint.localBounds = Bounds{Vec3(0), Vec3(l * 0.46f, 0.3f, w * 0.44f)};
+    auto& paint = bodyPart.AddComponent<MeshRenderer>();
+    paint.SetMesh(CarBodyMesh(kind, size, skin == "taxi"));
+    paint.SetSharedMaterial(SharedMaterial("car." + skin + "." + kind, Color{1, 1, 1, 1}));
     car.collidablePart = &bodyPart.transform();
     car.movableRenderer = &paint;
-    // The body's -x is the car's front: a bonnet of bare paint, the windscreen,
-    // then the cabin towards the back; headlights in front, tail lights behind,
-    // so that a car's front is plain to see.
-    GameObject& cabin = Child(bodyPart, "Cabin", Vec3(l * 0.1f, 0.42f, 0), Vec3(l * 0.45f, 0.35f, w * 0.8f));
-    Mesh(cabin, MeshKind::Box, Color{0.15f, 0.2f, 0.25f, 1});
-    GameObject& windscreen =
-        Child(bodyPart, "Windscreen", Vec3(-l * 0.125f - 0.02f, 0.42f, 0), Vec3(0.04f, 0.3f, w * 0.72f));
-    Mesh(windscreen, MeshKind::Box, Color{0.62f, 0.86f, 1.0f, 1});
-    for (float side : {-1.0f, 1.0f}) {
-        GameObject& head = Child(bodyPart, "Headlight", Vec3(-l * 0.46f - 0.02f, 0.12f, side * w * 0.28f),
-                                 Vec3(0.04f, 0.1f, w * 0.18f));
-        Mesh(head, MeshKind::Box, Color{1.0f, 0.97f, 0.75f, 1});
-        GameObject& tail = Child(bodyPart, "TailLight", Vec3(l * 0.46f + 0.02f, 0.12f, side * w * 0.3f),
-                                 Vec3(0.04f, 0.08f, w * 0.14f));
-        Mesh(tail, MeshKind::Box, Color{0.85f, 0.08f, 0.08f, 1});
-    }
+    auto& carPaint = root.AddComponent<CarPaint>();
+    carPaint.palette = CarPalette(skin);
+    carPaint.body = &paint;
+    carPaint.Paint(0);
+    // Where the headlights are, for whoever looks for them on the screen.
+    for (const Vec3& lamp : CarHeadlights(kind, size))
+        Child(bodyPart, "Headlight", lamp);
 
     GameObject& hit = Child(root, "HitParticle", Vec3(0, 0.5f, l * 0.5f));
     car.hitParticle = &Particles(hit, Color{0.9f, 0.9f, 0.9f, 1}, false, 8);
@@ -155,11 +153,12 @@ void BuildCar(GameObject& root, const std::string& skin, const std::string& kind
 // ---------------------------------------------------------------------------
 
 Color ObstacleColor(const std::string& skin, const std::string& kind) {
+    // Striped with white, so never white themselves.
     if (skin == "snow")
-        return kind == "cone" ? Color{0.3f, 0.6f, 0.95f, 1} : Color{0.92f, 0.95f, 1.0f, 1};
+        return kind == "cone" ? Color{1.0f, 0.32f, 0.12f, 1} : Color{0.16f, 0.42f, 0.88f, 1};
     if (skin == "desert")
-        return kind == "cone" ? Color{0.85f, 0.45f, 0.15f, 1} : Color{0.8f, 0.68f, 0.45f, 1};
-    return kind == "cone" ? Color{1.0f, 0.45f, 0.05f, 1} : Color{0.95f, 0.2f, 0.2f, 1};
+        return kind == "cone" ? Color{0.96f, 0.52f, 0.08f, 1} : Color{0.80f, 0.36f, 0.12f, 1};
+    return kind == "cone" ? Color{1.0f, 0.45f, 0.05f, 1} : Color{0.92f, 0.18f, 0.16f, 1};
 }
 
 void BuildObstacle(GameObject& root, const std::string& skin, const std::string& kind, Vec2i size) {
@@ -180,25 +179,21 @@ void BuildObstacle(GameObject& root, const std::string& skin, const std::string&
     GameObject& bodyPart = Child(root, "Body");
     obstacle.collidablePart = &bodyPart.transform();
     if (kind == "cone") {
-        GameObject& cone = Child(bodyPart, "Cone", Vec3(0, 0.4f, 0), Vec3(0.7f, 0.8f, 0.7f));
-        Mesh(cone, MeshKind::Cone, color);
-        GameObject& base = Child(bodyPart, "Base", Vec3(0, 0.03f, 0), Vec3(0.85f, 0.06f, 0.85f));
-        Mesh(base, MeshKind::Box, color);
+        Child(bodyPart, "Cone").AddComponent<MeshRenderer>().SetMesh(Cached("cone." + skin, [&] {
+            return ConeMesh(color);
+        }));
     } else if (kind == "barrier") {
-        GameObject& rail = Child(bodyPart, "Rail", Vec3(0, 0.55f, 0), Vec3(0.3f, 0.35f, l * 0.92f));
-        Mesh(rail, MeshKind::Box, color);
-        for (float z : {-l * 0.35f, l * 0.35f}) {
-            GameObject& leg = Child(bodyPart, "Leg", Vec3(0, 0.2f, z), Vec3(0.6f, 0.4f, 0.15f));
-            Mesh(leg, MeshKind::Box, Color{0.95f, 0.95f, 0.95f, 1});
-        }
+        Child(bodyPart, "Rail").AddComponent<MeshRenderer>().SetMesh(Cached("barrier." + skin, [&] {
+            return BarrierMesh(color, l * 0.92f);
+        }));
     } else {
         // A boom on two posts that lifts out of the way and drops again.
-        for (float z : {-l * 0.45f, l * 0.45f}) {
-            GameObject& post = Child(bodyPart, "Post", Vec3(0, 0.5f, z), Vec3(0.2f, 1.0f, 0.2f));
-            Mesh(post, MeshKind::Box, Color{0.3f, 0.3f, 0.3f, 1});
-        }
-        GameObject& arm = Child(root, "Arm", Vec3(0, 0.5f, 0), Vec3(0.15f, 0.15f, l * 0.88f));
-        Mesh(arm, MeshKind::Box, color);
+        Child(bodyPart, "Posts").AddComponent<MeshRenderer>().SetMesh(Cached("gateposts", [&] {
+            return GatePostsMesh(l);
+        }));
+        GameObject& arm = Child(root, "Arm", Vec3(0, 0.5f, 0));
+        arm.AddComponent<MeshRenderer>().SetMesh(
+            Cached("gateboom." + skin, [&] { return GateBoomMesh(color, l * 0.88f); }));
         obstacle.isMoving = true;
         obstacle.movablePart = &arm.transform();
         obstacle.blockingCollider = &box;
@@ -281,11 +276,19 @@ void BuildBuildingSign(GameObject& root) {
 // Pedestrians, the gate, the coin, the way points.
 // ---------------------------------------------------------------------------
 
-constexpr Color kCharacterColors[] = {
-    {0.2f, 0.5f, 0.9f, 1}, {0.9f, 0.3f, 0.3f, 1},  {0.3f, 0.8f, 0.4f, 1},
-    {0.9f, 0.7f, 0.2f, 1}, {0.6f, 0.3f, 0.8f, 1},  {0.2f, 0.8f, 0.8f, 1},
-    {0.9f, 0.5f, 0.7f, 1}, {0.5f, 0.35f, 0.2f, 1}, {0.15f, 0.15f, 0.15f, 1}};
-constexpr int kCharacters = static_cast<int>(std::size(kCharacterColors));
+constexpr int kCharacters = 9;
+
+PersonLook CharacterLook(int character) {
+    const auto& clothes = ClothesColours();
+    const auto& skins = SkinTones();
+    const size_t c = static_cast<size_t>(character);
+    const Color hairs[] = {{0.16f, 0.11f, 0.08f, 1},
+                           {0.55f, 0.36f, 0.18f, 1},
+                           {0.9f, 0.78f, 0.45f, 1},
+                           {0.08f, 0.08f, 0.09f, 1}};
+    return PersonLook{clothes[c % clothes.size()], skins[(c * 3 + 1) % skins.size()],
+                      hairs[(c * 5 + 2) % std::size(hairs)], clothes[(c + 4) % clothes.size()]};
+}
 
 // Children: [0] shield visual (shown while shielded), [1] figure.
 void BuildPedestrian(GameObject& root, int character) {
@@ -298,8 +301,19 @@ void BuildPedestrian(GameObject& root, int character) {
     GameObject& shield = Child(root, "Shield", Vec3(0, 0.9f, 0), Vec3(1.2f, 2.0f, 1.2f));
     Mesh(shield, MeshKind::Sphere, Color{0.4f, 0.8f, 1.0f, 0.35f});
     shield.SetActive(false);
-    GameObject& figure = Child(root, "Figure", Vec3(0, 0.9f, 0), Vec3(0.4f, 1.8f, 0.4f));
-    Mesh(figure, MeshKind::Capsule, kCharacterColors[character % kCharacters]);
+    const PersonLook look = CharacterLook(character);
+    const std::string who = "person" + std::to_string(character);
+    GameObject& figure = Child(root, "Figure");
+    figure.AddComponent<MeshRenderer>().SetMesh(Cached(who, [&] { return PersonBodyMesh(look); }));
+    auto& swing = figure.AddComponent<WalkSwing>();
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& leg = Child(figure, "Leg", Vec3(side * kHipWidth, kHipHeight, 0));
+        leg.AddComponent<MeshRenderer>().SetMesh(Cached(who + ".leg", [&] { return PersonLegMesh(look); }));
+        swing.legs.push_back(&leg.transform());
+        GameObject& arm = Child(figure, "Arm", Vec3(side * kShoulderWidth, kShoulderHeight, 0));
+        arm.AddComponent<MeshRenderer>().SetMesh(Cached(who + ".arm", [&] { return PersonArmMesh(look); }));
+        swing.arms.push_back(&arm.transform());
+    }
 }
 
 // The nine pedestrian characters on one walk (children 0 to 8, character 0

@@ -8,7 +8,6 @@
 #include "platform/core/runtime.h"
 #include "platform/core/time.h"
 #include "platform/desktop/png_writer.h"
-#include "platform/device/application.h"
 #include "platform/render/screen.h"
 #include "platform/ui/event_system.h"
 
@@ -144,8 +143,6 @@ int DesktopLoop::Run() {
         float step =
             screenshot ? kScreenshotFrame : static_cast<float>(std::min<double>(real, Time::kMaxFrame));
         runtime_.Frame(step);
-        if (Application::quitRequested())
-            break;
 
         const double gameTime = runtime_.time().unscaledTime();
         renderer_.Draw(runtime_, width_, height_, shake_.Offset(gameTime),

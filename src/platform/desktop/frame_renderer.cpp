@@ -49,6 +49,7 @@ void FrameRenderer::Draw(Runtime& runtime, int width, int height, const Vec2& sh
     ui_.DrawScreenCanvases(graphics, width, height);
     ui_.DrawOverlay(overlay, width, height);
     texts_.EndFrame();
+    scene_.EndFrame();
 }
 
 std::vector<uint8_t> FrameRenderer::ReadPixels(int width, int height) {

@@ -1,8 +1,6 @@
 #pragma once
-// OpenGL 3.3 core functions, straight from the system's libGL: Mesa exports
-// every core entry point, so no loader is needed.
+// OpenGL through libepoxy: every entry point is fetched from the driver at
+// first use, so the build does not rely on what libGL happens to export, and
+// the same calls serve a GL 3.3 core and an OpenGL ES 3.0 context.
 
-#ifndef GL_GLEXT_PROTOTYPES
-#define GL_GLEXT_PROTOTYPES 1
-#endif
-#include <GL/glcorearb.h>
+#include <epoxy/gl.h>

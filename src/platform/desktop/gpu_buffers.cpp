@@ -6,42 +6,83 @@
 
 namespace velmora::desktop {
 
+MeshLibrary::Gpu MeshLibrary::Upload(const std::vector<GpuVertex>& vertices) {
+    Gpu g;
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
+    auto attribute = [stride](GLuint index, GLint size, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, offsetof(GpuVertex, position));
+    attribute(1, 3, offsetof(GpuVertex, normal));
+    attribute(2, 2, offsetof(GpuVertex, uv));
+    attribute(3, 3, offsetof(GpuVertex, color));
+    attribute(4, 3, offsetof(GpuVertex, look));
+    g.count = static_cast<GLsizei>(vertices.size());
+    glBindVertexArray(0);
+    return g;
+}
+
+void MeshLibrary::Free(Gpu& g) {
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteVertexArrays(1, &g.vao);
+    g = Gpu{};
+}
+
+void MeshLibrary::DrawGpu(const Gpu& g) {
+    glBindVertexArray(g.vao);
+    glDrawArrays(GL_TRIANGLES, 0, g.count);
+}
+
 MeshLibrary::MeshLibrary() {
     for (size_t k = 0; k < kKinds; ++k) {
-        std::vector<MeshVertex> vertices = BuildShape(static_cast<MeshKind>(k));
-        Gpu& g = meshes_[k];
-        glGenVertexArrays(1, &g.vao);
-        glGenBuffers(1, &g.vbo);
-        glBindVertexArray(g.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-                     vertices.data(), GL_STATIC_DRAW);
-        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-        g.count = static_cast<GLsizei>(vertices.size());
+        std::vector<GpuVertex> vertices;
+        // A unit shape is all paint: the renderer's colour, with the usual highlight.
+        for (const ShapeVertex& v : BuildShape(static_cast<MeshKind>(k)))
+            vertices.push_back({v.position, v.normal, v.uv, Vec3(1), Vec3(1, 1, 0)});
+        meshes_[k] = Upload(vertices);
     }
-    glBindVertexArray(0);
 }
 
 MeshLibrary::~MeshLibrary() {
-    for (Gpu& g : meshes_) {
-        glDeleteBuffers(1, &g.vbo);
-        glDeleteVertexArrays(1, &g.vao);
-    }
+    for (Gpu& g : meshes_)
+        Free(g);
+    for (auto& [id, custom] : custom_)
+        Free(custom.gpu);
 }
 
-void MeshLibrary::Draw(MeshKind kind) const {
-    const Gpu& g = meshes_[static_cast<size_t>(kind)];
-    glBindVertexArray(g.vao);
-    glDrawArrays(GL_TRIANGLES, 0, g.count);
+void MeshLibrary::Draw(const MeshRenderer& renderer) {
+    const MeshPtr& mesh = renderer.customMesh();
+    if (!mesh) {
+        DrawGpu(meshes_[static_cast<size_t>(renderer.mesh())]);
+        return;
+    }
+    auto found = custom_.find(mesh->id());
+    if (found == custom_.end()) {
+        std::vector<GpuVertex> vertices;
+        vertices.reserve(mesh->vertices().size());
+        for (const MeshVertex& v : mesh->vertices())
+            vertices.push_back({v.position, v.normal, Vec2(0), v.color, Vec3(v.paint, v.shine, v.glow)});
+        found = custom_.emplace(mesh->id(), Custom{mesh, Upload(vertices)}).first;
+    }
+    DrawGpu(found->second.gpu);
+}
+
+void MeshLibrary::Sweep() {
+    for (auto it = custom_.begin(); it != custom_.end();) {
+        if (it->second.mesh.expired()) {
+            Free(it->second.gpu);
+            it = custom_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 SpriteStream::SpriteStream() {

@@ -1,15 +1,29 @@
 #pragma once
-// GPU copies of the mesh renderer's shapes, and a stream of sprite vertices
-// (UI elements, texts, particle puffs) sent afresh for every draw.
+// GPU copies of the mesh renderer's shapes and of meshes made in code, and a
+// stream of sprite vertices (UI elements, texts, particle puffs) sent afresh
+// for every draw.
 
 #include <array>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
 #include "platform/desktop/gl.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace velmora::desktop {
+
+// What the scene shaders read of a vertex: attribute 0 position, 1 normal,
+// 2 uv, 3 colour, 4 (paint, shine, glow).
+struct GpuVertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    Vec3 color;
+    Vec3 look;
+};
 
 class MeshLibrary {
   public:
@@ -18,15 +32,28 @@ class MeshLibrary {
     MeshLibrary(const MeshLibrary&) = delete;
     MeshLibrary& operator=(const MeshLibrary&) = delete;
 
-    void Draw(MeshKind kind) const;
+    // The renderer's shape: its unit shape, or its own mesh (sent to the GPU
+    // the first time it is drawn).
+    void Draw(const MeshRenderer& renderer);
+    // Frees the GPU copies of meshes that nothing holds any more.
+    void Sweep();
 
   private:
     struct Gpu {
         GLuint vao = 0, vbo = 0;
         GLsizei count = 0;
     };
+    struct Custom {
+        std::weak_ptr<const Mesh> mesh;
+        Gpu gpu;
+    };
+    static Gpu Upload(const std::vector<GpuVertex>& vertices);
+    static void Free(Gpu& gpu);
+    static void DrawGpu(const Gpu& gpu);
+
     static constexpr size_t kKinds = static_cast<size_t>(MeshKind::Wedge) + 1;
     std::array<Gpu, kKinds> meshes_;
+    std::unordered_map<uint64_t, Custom> custom_;
 };
 
 struct SpriteVertex {

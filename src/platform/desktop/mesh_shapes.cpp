@@ -9,10 +9,10 @@ namespace {
 constexpr int kSegments = 24;  // around a round shape
 constexpr int kRings = 12;     // pole to pole on a ball
 
-using Mesh = std::vector<MeshVertex>;
+using Mesh = std::vector<ShapeVertex>;
 
 // Adds triangle a b c, turned if needed so that it winds out along `outward`.
-void Triangle(Mesh& m, MeshVertex a, MeshVertex b, MeshVertex c, const Vec3& outward) {
+void Triangle(Mesh& m, ShapeVertex a, ShapeVertex b, ShapeVertex c, const Vec3& outward) {
     if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), outward) < 0)
         std::swap(b, c);
     m.push_back(a);
@@ -22,7 +22,8 @@ void Triangle(Mesh& m, MeshVertex a, MeshVertex b, MeshVertex c, const Vec3& out
 
 // A flat four-cornered face, corners in order around it.
 void Face(Mesh& m, const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, const Vec3& normal) {
-    MeshVertex v0{p0, normal, {0, 0}}, v1{p1, normal, {1, 0}}, v2{p2, normal, {1, 1}}, v3{p3, normal, {0, 1}};
+    ShapeVertex v0{p0, normal, {0, 0}}, v1{p1, normal, {1, 0}}, v2{p2, normal, {1, 1}},
+        v3{p3, normal, {0, 1}};
     Triangle(m, v0, v1, v2, normal);
     Triangle(m, v0, v2, v3, normal);
 }
@@ -64,10 +65,10 @@ void Lathe(Mesh& m, const std::vector<Vec2>& profile, const std::vector<Vec2>& n
                 Vec3 p = Around(seg, profile[row].x, profile[row].y);
                 Vec3 dir = Around(seg, 1.0f, 0.0f);
                 Vec3 n = glm::normalize(dir * normals[row].x + Vec3(0, normals[row].y, 0));
-                return MeshVertex{p, n, {u, v}};
+                return ShapeVertex{p, n, {u, v}};
             };
-            MeshVertex a = vertex(k, i, u0, v0), b = vertex(k, i + 1, u1, v0);
-            MeshVertex c = vertex(k + 1, i + 1, u1, v1), d = vertex(k + 1, i, u0, v1);
+            ShapeVertex a = vertex(k, i, u0, v0), b = vertex(k, i + 1, u1, v0);
+            ShapeVertex c = vertex(k + 1, i + 1, u1, v1), d = vertex(k + 1, i, u0, v1);
             Vec3 out = (a.normal + b.normal + c.normal + d.normal) * 0.25f;
             if (profile[k].x > 0)
                 Triangle(m, a, b, c, out);
@@ -133,7 +134,7 @@ void Wedge(Mesh& m) {
 
 }  // namespace
 
-std::vector<MeshVertex> BuildShape(MeshKind kind) {
+std::vector<ShapeVertex> BuildShape(MeshKind kind) {
     Mesh m;
     switch (kind) {
         case MeshKind::Box:

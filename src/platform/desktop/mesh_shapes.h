@@ -10,7 +10,7 @@
 
 namespace velmora::desktop {
 
-struct MeshVertex {
+struct ShapeVertex {
     Vec3 position;
     Vec3 normal;
     // 0..1 across the shape's faces; the pattern material reads it.
@@ -18,6 +18,6 @@ struct MeshVertex {
 };
 
 // A triangle list: every three vertices are one triangle.
-std::vector<MeshVertex> BuildShape(MeshKind kind);
+std::vector<ShapeVertex> BuildShape(MeshKind kind);
 
 }  // namespace velmora::desktop

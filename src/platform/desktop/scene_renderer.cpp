@@ -24,6 +24,16 @@ const int kGrayscale = Shader::PropertyToID("_GrayscaleIntensity");
 const int kTiling = Shader::PropertyToID("_Tiling");
 const int kBlend = Shader::PropertyToID("_BlendCoef");
 
+// A small map is enough for soft shadows of pieces a cell or more across, and
+// cheap to draw on a software renderer.
+constexpr int kShadowMapSize = 1024;
+// The tallest thing that casts onto the ground in view (buildings, trees).
+constexpr float kCasterHeight = 7.0f;
+// A ground-facing top in full sun comes out at about its own colour.
+const Vec3 kSunColor(0.64f, 0.61f, 0.56f);
+const Vec3 kSkyAmbient(0.47f, 0.50f, 0.56f);
+const Vec3 kGroundAmbient(0.30f, 0.29f, 0.28f);
+
 // A fixed pseudo-random number in [0, 1) for a seed and a salt.
 float Hash01(uint32_t seed, uint32_t salt) {
     uint32_t h = seed * 0x9E3779B1u ^ (salt + 0x7F4A7C15u) * 0x85EBCA77u;
@@ -57,6 +67,8 @@ std::optional<glm::mat3> NormalMatrix(const Mat4& model) {
 }  // namespace
 
 Mat4 ShapeMatrix(const MeshRenderer& renderer) {
+    if (renderer.customMesh())
+        return renderer.transform().localToWorldMatrix();
     // The unit shape is stretched to fill the renderer's local bounds; an axis
     // the shape has no extent along (a quad's depth) keeps its unit scale.
     const Bounds unit = MeshKindBounds(renderer.mesh());
@@ -82,15 +94,18 @@ struct SceneRenderer::Item {
     float blend;
     float depth;  // along the camera's view, for sorting see-through items
     float size;   // of the world bounds, for sorting opaque items
+    bool inView;  // else it only casts a shadow into the view
 };
 
 Vec3 SceneRenderer::LightDirection() {
-    return glm::normalize(Vec3(-0.4f, 1.0f, -0.55f));
+    return glm::normalize(Vec3(-0.45f, 1.0f, -0.5f));
 }
 
 SceneRenderer::SceneRenderer(GlslDialect dialect)
     : program_(dialect, shaders::kSceneVertex, shaders::kSceneFragment),
-      sprites_(dialect, shaders::kSpriteVertex, shaders::kSpriteFragment) {}
+      depth_(dialect, shaders::kShadowVertex, shaders::kShadowFragment),
+      sprites_(dialect, shaders::kSpriteVertex, shaders::kSpriteFragment),
+      shadow_(kShadowMapSize) {}
 
 void SceneRenderer::DrawItem(const Item& item) {
     program_.Set("uModel", item.model);
@@ -101,13 +116,29 @@ void SceneRenderer::DrawItem(const Item& item) {
     program_.Set("uPattern", item.pattern ? 1 : 0);
     program_.Set("uTiling", item.tiling);
     program_.Set("uBlend", item.blend);
-    meshes_.Draw(item.renderer->mesh());
+    meshes_.Draw(*item.renderer);
+}
+
+void SceneRenderer::DrawShadows(const std::vector<const Item*>& casters) {
+    shadow_.Begin();
+    depth_.Use();
+    depth_.Set("uLightViewProjection", shadow_.lightViewProjection());
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    for (const Item* item : casters) {
+        depth_.Set("uModel", item->model);
+        meshes_.Draw(*item->renderer);
+    }
+    shadow_.End();
 }
 
 void SceneRenderer::DrawMeshes(const Camera& camera, const Vec2& clipOffset) {
     const Mat4 view = camera.worldToCameraMatrix();
     const Mat4 viewProjection = camera.projectionMatrix() * view;
     const Frustum frustum(viewProjection);
+    const Vec3 toLight = LightDirection();
+    shadow_.Fit(camera, toLight, kCasterHeight);
+    const Frustum sunView(shadow_.lightViewProjection());
     std::vector<Item> opaque, clear;
     for (Renderer* r : Renderer::All()) {
         auto* mesh = dynamic_cast<MeshRenderer*>(r);
@@ -115,12 +146,14 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const Vec2& clipOffset) {
             continue;
         if (!(camera.cullingMask & (1u << static_cast<unsigned>(mesh->gameObject().layer()))))
             continue;
+        const Bounds bounds = mesh->bounds();
+        const bool inView = frustum.Intersects(bounds);
+        if (!inView && !(mesh->castShadows && sunView.Intersects(bounds)))
+            continue;
         Mat4 model = ShapeMatrix(*mesh);
         // A shape scaled to nothing (popping in or out) shows nothing.
         std::optional<glm::mat3> normalMatrix = NormalMatrix(model);
         if (!normalMatrix)
-            continue;
-        if (!frustum.Intersects(mesh->bounds()))
             continue;
         Color c = mesh->color;
         if (const Material* m = mesh->sharedMaterial())
@@ -138,26 +171,55 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const Vec2& clipOffset) {
                   tiling.has_value() || blend.has_value(),
                   tiling.value_or(Vec4(1, 1, 0, 0)),
                   blend.value_or(0.0f),
-                  (view * Vec4(mesh->bounds().center, 1.0f)).z,
-                  glm::length(mesh->bounds().extents)};
+                  (view * Vec4(bounds.center, 1.0f)).z,
+                  glm::length(bounds.extents),
+                  inView};
         (c.a < 0.999f ? clear : opaque).push_back(item);
     }
-    drawn_ = static_cast<int>(opaque.size() + clear.size());
 
-    program_.Use();
-    program_.Set("uViewProjection", viewProjection);
-    program_.Set("uClipOffset", clipOffset);
-    program_.Set("uLightDirection", LightDirection());
-    program_.Set("uCameraPosition", camera.transform().position());
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
     // Small before large: the pieces on the board, then the ground they stand
     // on, so that the ground's hidden pixels fail the depth test unshaded.
     std::stable_sort(opaque.begin(), opaque.end(),
                      [](const Item& a, const Item& b) { return a.size < b.size; });
+    std::vector<const Item*> casters;
     for (const Item& item : opaque)
-        DrawItem(item);
+        if (item.renderer->castShadows)
+            casters.push_back(&item);
+    casters_ = static_cast<int>(casters.size());
+    DrawShadows(casters);
+
+    program_.Use();
+    program_.Set("uViewProjection", viewProjection);
+    program_.Set("uClipOffset", clipOffset);
+    program_.Set("uLightDirection", toLight);
+    program_.Set("uSunColor", kSunColor);
+    program_.Set("uSkyAmbient", kSkyAmbient);
+    program_.Set("uGroundAmbient", kGroundAmbient);
+    program_.Set("uCameraPosition", camera.transform().position());
+    program_.Set("uShadowMatrix", shadow_.textureMatrix());
+    program_.Set("uShadowTexel", shadow_.texelSize());
+    program_.Set("uShadowNormalOffset", shadow_.texelWorldSize() * 1.5f);
+    program_.Set("uShadows", 1);
+    program_.Set("uShadowMap", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+    glActiveTexture(GL_TEXTURE0);
+    // Haze far off, into the background colour, scaled to how far the camera
+    // stands from what it looks at.
+    const Color bg = camera.backgroundColor;
+    program_.Set("uFogColor", Vec3(bg.r, bg.g, bg.b));
+    Ray centre = camera.ViewportPointToRay(Vec3(0.5f, 0.5f, 0));
+    float focus = centre.direction.y < -1e-3f ? -centre.origin.y / centre.direction.y : 40.0f;
+    program_.Set("uFogRange", Vec2(focus * 1.8f, focus * 4.0f));
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    drawn_ = 0;
+    for (const Item& item : opaque)
+        if (item.inView) {
+            DrawItem(item);
+            ++drawn_;
+        }
 
     std::stable_sort(clear.begin(), clear.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
@@ -165,8 +227,14 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const Vec2& clipOffset) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const Item& item : clear)
-        DrawItem(item);
+        if (item.inView) {
+            DrawItem(item);
+            ++drawn_;
+        }
     glDepthMask(GL_TRUE);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
 }
 

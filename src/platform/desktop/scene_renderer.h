@@ -1,13 +1,15 @@
 #pragma once
 // Draws the world as one camera sees it: the active, enabled mesh renderers on
 // the camera's layers that lie in its view (opaque first, then the see-through
-// ones back to front), lit by one directional light, then the particle puffs.
+// ones back to front), lit by one sun whose shadows come from a shadow map
+// drawn first, then the particle puffs.
 
 #include <vector>
 
 #include "platform/core/math.h"
 #include "platform/desktop/gl_program.h"
 #include "platform/desktop/gpu_buffers.h"
+#include "platform/desktop/shadow_map.h"
 
 namespace velmora {
 class Camera;
@@ -19,7 +21,8 @@ namespace velmora::desktop {
 
 // Object to world for a renderer's shape: the unit shape stretched to fill its
 // local bounds (a renderer sized by its bounds rather than its scale is drawn
-// at that size), then the object's transform.
+// at that size), then the object's transform. A mesh made in code is drawn as
+// it stands in the object's space.
 Mat4 ShapeMatrix(const MeshRenderer& renderer);
 
 class SceneRenderer {
@@ -33,18 +36,27 @@ class SceneRenderer {
     void DrawMeshes(const Camera& camera, const Vec2& clipOffset);
     void DrawParticles(Runtime& runtime, const Camera& camera, const Vec2& clipOffset);
 
-    // Renderers drawn by the last DrawMeshes, for tests and the frame figures.
+    // Renderers drawn by the last DrawMeshes, and of those how many cast
+    // into the shadow map, for tests and the frame figures.
     int drawnCount() const { return drawn_; }
+    int shadowCasterCount() const { return casters_; }
+
+    // Frees what meshes that are gone left on the GPU; once a frame.
+    void EndFrame() { meshes_.Sweep(); }
 
   private:
     struct Item;
     void DrawItem(const Item& item);
+    void DrawShadows(const std::vector<const Item*>& casters);
 
     GlProgram program_;
+    GlProgram depth_;
     GlProgram sprites_;
     MeshLibrary meshes_;
     SpriteStream stream_;
+    ShadowMap shadow_;
     int drawn_ = 0;
+    int casters_ = 0;
 };
 
 }  // namespace velmora::desktop

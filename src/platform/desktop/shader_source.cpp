@@ -12,8 +12,10 @@ std::string ComposeShader(GlslDialect dialect, ShaderStage stage, std::string_vi
     } else {
         out = "#version 300 es\n";
         // Vertex shaders have highp by default; fragment shaders have no float default at all.
-        out += stage == ShaderStage::Fragment ? "precision highp float;\nprecision mediump sampler2D;\n"
-                                              : "precision highp float;\n";
+        out +=
+            stage == ShaderStage::Fragment
+                ? "precision highp float;\nprecision mediump sampler2D;\nprecision highp sampler2DShadow;\n"
+                : "precision highp float;\n";
     }
     out += body;
     return out;

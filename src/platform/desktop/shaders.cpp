@@ -6,42 +6,74 @@ const std::string_view kSceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec3 aColor;
+// (paint, shine, glow): how much of the renderer's colour replaces the
+// vertex's own, the highlight's strength, and light of its own.
+layout(location = 4) in vec3 aLook;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform vec4 uColor;
+// World to the shadow map's texture space, and how far along its normal a
+// point is looked up there (so that a surface does not shadow itself).
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
 // A shift of the whole view in clip units: the vibration shake.
 uniform vec2 uClipOffset;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vBase;
+out vec2 vShineGlow;
+out vec3 vShadowCoord;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
+    vBase = mix(aColor, uColor.rgb, aLook.x);
+    vShineGlow = aLook.yz;
+    vec3 n = normalize(vNormal);
+    vShadowCoord = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
     gl_Position = uViewProjection * world;
     gl_Position.xy += uClipOffset * gl_Position.w;
 }
 )";
 
-// One directional light with wrapped (soft) diffuse, a sky/ground ambient and a
-// faint highlight. "_Albedo" is added on top as shine, then "_GrayscaleIntensity"
-// blends towards grey. The parking pattern blends its start look (1) and its
-// play look (0) by "_BlendCoef", with "_Tiling".x bays across the strip.
+// One sun with a shadow map (four filtered taps: soft edges), a sky/ground
+// ambient, a highlight, light of its own for lamps, and haze towards the
+// background far off. "_Albedo" is added on top as shine, then
+// "_GrayscaleIntensity" blends towards grey. The parking pattern paints a bay
+// line along every cell edge (cells are world units) in its play look (blend
+// 0) and yellow and dark chevrons, "_Tiling".x tiles across, in its start
+// look (1).
 const std::string_view kSceneFragment = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vBase;
+in vec2 vShineGlow;
+in vec3 vShadowCoord;
 uniform vec4 uColor;
 uniform vec4 uAlbedo;
 uniform float uGrayscale;
 uniform vec3 uLightDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform int uShadows;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
 uniform int uPattern;
 uniform vec4 uTiling;
 uniform float uBlend;
 layout(location = 0) out vec4 fragColor;
 
+// 1 on a line of half width `width` about every whole x, 0 off it, smoothed
+// over a pixel.
 float Band(float x, float width) {
     float d = abs(fract(x + 0.5) - 0.5);
     float w = fwidth(x) * 0.75 + 1e-4;
@@ -49,31 +81,43 @@ float Band(float x, float width) {
 }
 
 vec3 ParkingPattern(vec3 asphalt) {
-    // A tile of the pattern holds three bays, one a cell.
+    float lines = max(Band(vWorldPosition.x, 0.035), Band(vWorldPosition.z, 0.035));
+    vec3 play = mix(asphalt, vec3(0.96, 0.96, 0.93), lines * 0.85);
     float u = vUv.x * max(uTiling.x, 1.0) * 3.0;
-    // Play look: white bay dividers and a line along the strip's far edge.
-    float lines = max(Band(u, 0.04), smoothstep(0.93, 0.96, vUv.y));
-    vec3 play = mix(asphalt, vec3(0.95, 0.95, 0.92), lines * 0.9);
-    // Start look: yellow and dark chevrons across the strip.
     float chevron = step(0.5, fract((u + abs(vUv.y - 0.5)) * 0.7));
     vec3 start = mix(vec3(0.96, 0.78, 0.12), vec3(0.16, 0.16, 0.18), chevron);
     return mix(play, start, clamp(uBlend, 0.0, 1.0));
 }
 
+float Sunlit() {
+    vec3 p = vShadowCoord;
+    if (uShadows == 0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
+        return 1.0;
+    // Each tap compares its four texels and blends them: sixteen in all.
+    float d = uShadowTexel * 0.75;
+    float s = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z));
+    return s * 0.25;
+}
+
 void main() {
     vec3 n = normalize(vNormal);
-    vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+    vec3 toEye = uCameraPosition - vWorldPosition;
+    float eyeDistance = length(toEye);
+    toEye /= eyeDistance;
     // Two-sided: a quad seen from behind is lit as its front.
     if (dot(n, toEye) < 0.0)
         n = -n;
-    vec3 base = uColor.rgb;
+    vec3 base = vBase;
     if (uPattern == 1)
         base = ParkingPattern(base);
-    float wrap = dot(n, uLightDirection) * 0.5 + 0.5;
-    float sky = n.y * 0.5 + 0.5;
-    vec3 ambient = mix(vec3(0.30, 0.29, 0.28), vec3(0.50, 0.52, 0.56), sky);
-    vec3 lit = base * (ambient + 0.60 * wrap * wrap * vec3(1.0, 0.98, 0.94));
-    // A faint highlight, the 32nd power by squaring (cheaper than pow on a
+    float facing = max(dot(n, uLightDirection), 0.0);
+    float sun = facing > 0.0 ? facing * Sunlit() : 0.0;
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 lit = base * (ambient + uSunColor * sun);
+    // The highlight, the 32nd power by squaring (cheaper than pow on a
     // software renderer).
     float h = max(dot(n, normalize(uLightDirection + toEye)), 0.0);
     h *= h;
@@ -81,11 +125,28 @@ void main() {
     h *= h;
     h *= h;
     h *= h;
-    lit += vec3(0.10 * h);
+    lit += vec3(0.12 * vShineGlow.x * h * min(sun * 4.0, 1.0));
+    lit = mix(lit, base, vShineGlow.y);
     lit += uAlbedo.rgb;
     float grey = dot(lit, vec3(0.299, 0.587, 0.114));
     lit = mix(lit, vec3(grey), clamp(uGrayscale, 0.0, 1.0));
+    lit = mix(lit, uFogColor, smoothstep(uFogRange.x, uFogRange.y, eyeDistance));
     fragColor = vec4(lit, uColor.a);
+}
+)";
+
+// Depth only, seen from the sun.
+const std::string_view kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+const std::string_view kShadowFragment = R"(
+void main() {
 }
 )";
 

@@ -1,6 +1,6 @@
 #pragma once
 // The bodies of the desktop's shaders, without a version line (see
-// shader_source.h): the lit scene, and the flat, textured or round sprites of
+// shader_source.h): the lit scene, its shadow pass, and the flat, textured or round sprites of
 // the UI and the particle puffs.
 
 #include <string_view>
@@ -9,6 +9,8 @@ namespace velmora::desktop::shaders {
 
 extern const std::string_view kSceneVertex;
 extern const std::string_view kSceneFragment;
+extern const std::string_view kShadowVertex;
+extern const std::string_view kShadowFragment;
 extern const std::string_view kSpriteVertex;
 extern const std::string_view kSpriteFragment;
 

@@ -41,7 +41,14 @@ MeshRenderer::MeshRenderer(MeshKind kind, Color c) : color(c), mesh_(kind) {
 
 void MeshRenderer::SetMesh(MeshKind kind) {
     mesh_ = kind;
+    custom_.reset();
     localBounds = MeshKindBounds(kind);
+}
+
+void MeshRenderer::SetMesh(MeshPtr mesh) {
+    custom_ = std::move(mesh);
+    if (custom_)
+        localBounds = custom_->bounds();
 }
 
 }  // namespace velmora

@@ -7,7 +7,9 @@
 //   Wedge             a ramp: full height at -z, falling to nothing at +z;
 //   Quad              a 1 x 1 square in the xy plane, facing -z;
 //   Plane             a 1 x 1 square in the xz plane, facing +y.
+// Or it draws a Mesh made in code, as it stands in the object's space.
 
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 
 namespace velmora {
@@ -23,13 +25,21 @@ class MeshRenderer : public Renderer {
     explicit MeshRenderer(MeshKind kind = MeshKind::Box, Color color = Color{});
 
     MeshKind mesh() const { return mesh_; }
-    // Also resets localBounds to the shape's box.
+    // Also resets localBounds to the shape's box (and drops a custom mesh).
     void SetMesh(MeshKind kind);
+    // Draws `mesh` instead of a unit shape; localBounds becomes its box.
+    void SetMesh(MeshPtr mesh);
+    // The mesh made in code, or null for a unit shape.
+    const MeshPtr& customMesh() const { return custom_; }
+
+    // Whether the shape casts a shadow: flat ground pieces need not.
+    bool castShadows = true;
 
     Color color;
 
   private:
     MeshKind mesh_;
+    MeshPtr custom_;
 };
 
 }  // namespace velmora

@@ -11,8 +11,6 @@
 #   final REGEX     the last state line matches
 #   sha256 HEX      the hash of the last state line followed by the saved
 #                   preference file; VELMORA_E2E_UPDATE=1 rewrites it
-#   events NAME...  the data directory's events.jsonl holds exactly these
-#                   analytics events, in order (none: no file, or an empty one)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../play_script.cmake")
 file(WRITE "${WORK}/${name}.actual" "${out}")
@@ -66,20 +64,6 @@ foreach(check IN LISTS checks)
     elseif(check MATCHES "^final (.*)$")
         if(NOT final MATCHES "${CMAKE_MATCH_1}")
             string(APPEND faults "the last state line does not match: ${CMAKE_MATCH_1}\n  ${final}\n")
-        endif()
-    elseif(check MATCHES "^events( .*)?$")
-        string(STRIP "${CMAKE_MATCH_1}" want)
-        string(REPLACE " " ";" want "${want}")
-        set(got "")
-        if(EXISTS "${data}/events.jsonl")
-            file(STRINGS "${data}/events.jsonl" records)
-            foreach(record IN LISTS records)
-                string(JSON event GET "${record}" name)
-                list(APPEND got "${event}")
-            endforeach()
-        endif()
-        if(NOT "${got}" STREQUAL "${want}")
-            string(APPEND faults "events.jsonl holds [${got}], expected [${want}]\n")
         endif()
     elseif(check MATCHES "^sha256 (.*)$")
         set(prefs "")

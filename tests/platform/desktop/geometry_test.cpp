@@ -16,12 +16,12 @@ const MeshKind kAllKinds[] = {MeshKind::Box,  MeshKind::Cylinder, MeshKind::Caps
 TEST(MeshShapes, FitTheirBoundsAndWindOutwards) {
     for (MeshKind kind : kAllKinds) {
         SCOPED_TRACE(MeshKindName(kind));
-        std::vector<MeshVertex> m = BuildShape(kind);
+        std::vector<ShapeVertex> m = BuildShape(kind);
         ASSERT_FALSE(m.empty());
         ASSERT_EQ(0u, m.size() % 3);
         Bounds b = MeshKindBounds(kind);
         Vec3 lo(1e9f), hi(-1e9f);
-        for (const MeshVertex& v : m) {
+        for (const ShapeVertex& v : m) {
             EXPECT_NEAR(1.0f, glm::length(v.normal), 1e-4f);
             lo = glm::min(lo, v.position);
             hi = glm::max(hi, v.position);
@@ -47,7 +47,7 @@ TEST(MeshShapes, SolidsAreClosedAndConvex) {
         if (kind == MeshKind::Quad || kind == MeshKind::Plane)
             continue;
         SCOPED_TRACE(MeshKindName(kind));
-        std::vector<MeshVertex> m = BuildShape(kind);
+        std::vector<ShapeVertex> m = BuildShape(kind);
         Vec3 sum(0);
         for (size_t i = 0; i < m.size(); i += 3) {
             Vec3 face = glm::cross(m[i + 1].position - m[i].position, m[i + 2].position - m[i].position);

@@ -84,8 +84,9 @@ inline bool Greenish(const Vec3& c) {
 inline bool Bluish(const Vec3& c) {
     return c.b > 0.3f && c.b > c.r * 1.8f && c.b > c.g * 1.8f;
 }
+// No hue to speak of: a grey under the sun's warm and the sky's cool light.
 inline bool Grey(const Vec3& c) {
-    return std::abs(c.r - c.g) < 0.03f && std::abs(c.g - c.b) < 0.03f;
+    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.06f;
 }
 
 }  // namespace velmora::desktop

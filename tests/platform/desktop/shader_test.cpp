@@ -26,8 +26,8 @@ TEST(ShaderSource, OldAndDesktopOnlyWordsAreFound) {
 }
 
 TEST(ShaderSource, TheGameShadersArePortable) {
-    for (std::string_view body :
-         {shaders::kSceneVertex, shaders::kSceneFragment, shaders::kSpriteVertex, shaders::kSpriteFragment})
+    for (std::string_view body : {shaders::kSceneVertex, shaders::kSceneFragment, shaders::kShadowVertex,
+                                  shaders::kShadowFragment, shaders::kSpriteVertex, shaders::kSpriteFragment})
         EXPECT_EQ("", FindNonPortableWord(body));
 }
 
