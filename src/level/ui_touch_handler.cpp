@@ -82,8 +82,10 @@ void UITouchHandler::OnDrag(const PointerEventData& eventData) {
         return;
     if (TutorialController::Active) {
         // A drag the wrong way keeps the selection, and later drags of the press are judged again.
-        if (!TutorialController::Approve(delta))
+        if (!TutorialController::Approve(delta)) {
+            TutorialController::Refused();
             return;
+        }
         dragData.Movable->TryMove(delta);
         isMouseDown = false;
         TutorialController::NextStep();

@@ -23,6 +23,7 @@ const TutorialInfo* TutorialController::tutorial = nullptr;
 bool TutorialController::Active = false;
 int TutorialController::CurrentStepId = -1;
 TweenHandle TutorialController::pointerCase;
+std::function<void(SwipeDirection)> TutorialController::onSwipeRefused;
 
 namespace {
 
@@ -33,6 +34,7 @@ const bool kStaticsRegistered = Statics::OnSceneUnload([] {
     TutorialController::Active = false;
     TutorialController::CurrentStepId = -1;
     TutorialController::pointerCase = {};
+    TutorialController::onSwipeRefused = nullptr;
 });
 
 const Vec3 kAboveTheCar{0.0f, 1.0f, 0.0f};
@@ -93,6 +95,11 @@ bool TutorialController::Approve(const Vec2& inputDelta) {
     return DirectionOf(inputDelta) == steps[static_cast<size_t>(CurrentStepId)].direction;
 }
 
+void TutorialController::Refused() {
+    if (Active && CurrentStepId >= 0 && onSwipeRefused)
+        onSwipeRefused(steps[static_cast<size_t>(CurrentStepId)].direction);
+}
+
 void TutorialController::NextStep() {
     CurrentStepId += 1;
     Image* pointer = instance->pointerImage;
@@ -139,15 +146,20 @@ void TutorialController::OrientStroke(SwipeDirection direction, Vec2& start, Vec
         std::swap(start, end);
 }
 
-Routine TutorialController::PointerAnimation() {
-    const TutorialStep step = steps[static_cast<size_t>(CurrentStepId)];
+void TutorialController::CurrentStroke(Vec2& start, Vec2& end) {
+    const TutorialStep& step = steps[static_cast<size_t>(CurrentStepId)];
     const Camera& camera = *CameraController::MainCamera;
     auto canvasPoint = [&camera](const Vec3& world) {
         return ScreenToCanvasPosition(Vec2(camera.WorldToScreenPoint(world + kAboveTheCar)));
     };
-    Vec2 start = canvasPoint(step.movable->BackPosition());
-    Vec2 end = canvasPoint(step.movable->ForwardPosition());
+    start = canvasPoint(step.movable->BackPosition());
+    end = canvasPoint(step.movable->ForwardPosition());
     OrientStroke(step.direction, start, end);
+}
+
+Routine TutorialController::PointerAnimation() {
+    Vec2 start, end;
+    CurrentStroke(start, end);
 
     Image& pointer = *pointerImage;
     RectTransform& rect = pointer.rectTransform();

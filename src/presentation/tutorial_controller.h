@@ -4,6 +4,7 @@
 // again, and a swipe counts only in the step's direction. After the last step
 // the pointer fades, the canvas closes and every car is touchable again.
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -47,12 +48,17 @@ class TutorialController : public Behaviour {
     static int CurrentStepId;
     // The pointer's current tween.
     static TweenHandle pointerCase;
+    // Told of a drag that the current step refuses, with the direction the step
+    // wants: the hint on the tutorial canvas shakes and shows it.
+    static std::function<void(SwipeDirection)> onSwipeRefused;
 
     // Starts the tutorial of `level`, or cancels any running one when it has none.
     static void Init(const Level& level);
     // Whether a drag (press position minus current position) matches the current step.
     static bool Approve(const Vec2& inputDelta);
     static void NextStep();
+    // A drag of the current step's car that Approve turned down.
+    static void Refused();
     static void SetInteractables();
     // Screen pixels to tutorial-canvas units.
     static Vec2 ScreenToCanvasPosition(const Vec2& screenPosition);
@@ -60,6 +66,9 @@ class TutorialController : public Behaviour {
     static SwipeDirection DirectionOf(const Vec2& inputDelta);
     // The pointer stroke's ends for `direction`, swapped when `start` to `end` runs the wrong way.
     static void OrientStroke(SwipeDirection direction, Vec2& start, Vec2& end);
+    // The current step's stroke in tutorial-canvas units: from the car's one
+    // end to its other, one unit above it, oriented for the step's direction.
+    static void CurrentStroke(Vec2& start, Vec2& end);
 
     Routine PointerAnimation();
 

@@ -1,11 +1,13 @@
 #include "content/ui/game_canvases.h"
 
+#include "content/ui/tutorial_hint.h"
 #include "content/ui/ui_kit.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/device/device_info.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -21,7 +23,8 @@ namespace {
 constexpr int kHudOrder = 10;
 constexpr int kPanelsOrder = 20;
 constexpr int kResultOrder = 30;
-constexpr int kTutorialOrder = 40;
+// The tutorial hint lies under the dialogs, which hide it.
+constexpr int kTutorialOrder = 15;
 constexpr int kFadeOrder = 1000;
 
 constexpr Vec2 kDialogBox{900, 1040};
@@ -207,16 +210,26 @@ void BuildBlackFade(Runtime& runtime, UIController& front) {
 
 void BuildTutorialCanvas(Runtime& runtime, TutorialController& tutorial) {
     Canvas& canvas = MakeCanvas(runtime, "TutorialCanvas", kTutorialOrder);
+    GameObject& root = canvas.gameObject();
     // The pointer hand hangs from the lower-left corner, so its anchored
-    // position is a point of the canvas measured from there; its pivot is the fingertip.
-    Image& pointer =
-        Icon(canvas.gameObject(), "PointerImage", {{0, 0}, {0, 0}, {0.45f, 0.92f}, {0, 0}, {170, 170}},
-             icon::kPointingHand, Color{1, 1, 1, 0});
+    // position is a point of the canvas measured from there; the hint keeps
+    // its pivot off the hand, beside the car.
+    Image& pointer = Icon(root, "PointerImage", {{0, 0}, {0, 0}, {0.45f, 0.92f}, {0, 0}, {170, 170}},
+                          icon::kPointingHand, Color{1, 1, 1, 0});
     pointer.shadow = {{6, -8}, 0, Color{0.02f, 0.03f, 0.08f, 0.7f}};
-    pointer.raycastTarget = false;
+    Image& arrow = Icon(root, "HintArrow", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {150, 150}}, icon::kArrowUp,
+                        palette::kCoin);
+    arrow.color.a = 0;
+    arrow.shadow = {{0, -8}, 0, palette::kCoinRim};
+    auto& hint = root.AddComponent<TutorialHint>();
+    hint.canvas = &canvas;
+    hint.group = &root.AddComponent<CanvasGroup>();
+    hint.group->blocksRaycasts = false;
+    hint.pointer = &pointer;
+    hint.arrow = &arrow;
     canvas.SetEnabled(false);
     tutorial.tutorialCanvas = &canvas;
-    tutorial.tutorialCanvasRect = canvas.gameObject().GetComponent<RectTransform>();
+    tutorial.tutorialCanvasRect = root.GetComponent<RectTransform>();
     tutorial.pointerImage = &pointer;
 }
 
