@@ -43,8 +43,7 @@ int Run(int argc, char** argv) {
 #ifdef VELMORA_HAS_DESKTOP
     return desktop::RunDesktop(desktopOptions, playOptions);
 #else
-    // A build without the window plays the headless demo.
-    return harness::RunHeadless(playOptions);
+    return harness::PlayDemoInstead(playOptions, "this build has no window");
 #endif
 }
 

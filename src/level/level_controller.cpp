@@ -175,7 +175,9 @@ bool LevelController::IsOtherFinishingMovableClose(const MovableController& curr
     for (MovableController* other : LevelObjectsSpawner::movables) {
         if (other == &current || !other->IsFinishing() || other->IsWaitingForOtherCarToPass())
             continue;
-        const Vec3 finish = Environment->GetFinishPosition(*current.Road());
+        // A car restored from a snapshot has no road, but kept the finish it heads for.
+        const Vec3 finish = current.Road() ? Environment->GetFinishPosition(*current.Road())
+                                           : current.finishSnap.finishPosition;
         const int otherLength = other->Size().y;
         const int currentLength = current.Size().y;
         if (glm::distance(current.Position(), finish) >

@@ -187,6 +187,9 @@ void MovableController::Init(const State& state, const MovableObjectData& data) 
     isFinishing_ = state.isFinishing;
     isMovingBackwards = state.isMovingBackwards;
     finishSnap = state.finishSnap;
+    // The route's legs depend on the road; without it a car would take the
+    // shortest route from whatever leg it was on.
+    PathStr = state.pathStr;
     if (state.isFinishing) {
         SetPosition(finishSnap.position);
         SetEuler(finishSnap.euler);
@@ -213,6 +216,7 @@ MovableController::State MovableController::CreateState() const {
     s.isFinishing = isFinishing_;
     s.isMovingBackwards = isMovingBackwards;
     s.finishSnap = finishSnap;
+    s.pathStr = PathStr;
     return s;
 }
 

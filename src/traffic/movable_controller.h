@@ -64,6 +64,7 @@ class MovableController : public Behaviour {
         bool isFinishing = false;
         bool isMovingBackwards = false;
         FinishSnap finishSnap;
+        std::optional<std::string> pathStr;  // the road of the exit route
     };
 
     // Authored on the car template.

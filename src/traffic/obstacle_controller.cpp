@@ -35,6 +35,11 @@ Quat ObstacleController::Rotation() const {
     return transform().rotation();
 }
 
+void ObstacleController::Awake() {
+    if (collidablePart)
+        bodyRestEuler_ = collidablePart->localEulerAngles();
+}
+
 void ObstacleController::Init(const ObstacleData& obstacleData) {
     data_ = &obstacleData;
     const int levelHeight = LevelController::CurrentLevel ? LevelController::CurrentLevel->size.y : 0;
@@ -51,6 +56,10 @@ void ObstacleController::Init(const ObstacleData& obstacleData) {
 void ObstacleController::Disable() {
     isTilting_ = false;
     StopAllRoutines();
+    // A tilt cut short would leave the body askew for the obstacle's next life
+    // in the pool, and its next tilt would come back to that pose.
+    if (collidablePart)
+        collidablePart->SetLocalEulerAngles(bodyRestEuler_);
 }
 
 void ObstacleController::Collide(const Vec3& direction) {

@@ -54,7 +54,8 @@ class ObstacleController : public Behaviour {
     Quat Rotation() const;
 
     void Init(const ObstacleData& obstacleData);
-    // Stops the cycle and the tilt; the object stays active.
+    // Stops the cycle and the tilt and puts the body back at rest; the object
+    // stays active.
     void Disable();
     // Hit reaction to a car moving along `direction`.
     void Collide(const Vec3& direction);
@@ -62,9 +63,13 @@ class ObstacleController : public Behaviour {
     Routine Collision(float xRotation, float zRotation);
     Routine Move();
 
+  protected:
+    void Awake() override;
+
   private:
     const ObstacleData* data_ = nullptr;
     bool isTilting_ = false;
+    Vec3 bodyRestEuler_{0, 0, 0};
 };
 
 }  // namespace velmora

@@ -421,9 +421,11 @@ TEST_F(MovableTest, RestoredCarResumesTheSavedLeg) {
     state.finishSnap.position = Vec3(3, 0, 10.5f);
     state.finishSnap.euler = Vec3(0, 90, 0);
     car.Disable();
+    car.PathStr.reset();  // as a car fresh from the pool
     car.gameObject().SetActive(true);
     car.Init(state, car.Data());
     EXPECT_EQ(car.Road(), nullptr);
+    EXPECT_EQ(car.PathStr, std::optional<std::string>("TopRoad"));
     // From the saved position straight towards the top road's end point (8, 10.5).
     for (int i = 0; i < 5; ++i) {
         EXPECT_GE(car.Position().x, 3.0f);
@@ -431,6 +433,35 @@ TEST_F(MovableTest, RestoredCarResumesTheSavedLeg) {
         Frames(1);
     }
     EXPECT_GT(car.Position().x, 3.5f);
+    // Then on along the top road's corners, not out at its end point as a route without its road would.
+    bool turnedTheCorner = false;
+    for (int i = 0; i < 600 && car.gameObject().activeSelf() && !turnedTheCorner; ++i) {
+        Frames(1);
+        turnedTheCorner = car.finishSnap.stage == Stage::ROTATING2;
+    }
+    EXPECT_TRUE(turnedTheCorner);
+}
+
+TEST_F(MovableTest, ARestoredCarWaitingBehindAnExitingOneHoldsBackWithoutItsRoad) {
+    MovableController& ahead = AddCar("car", {0, 1}, 0);
+    MovableController& behind = AddCar("car", {1, 1}, 0);
+    behind.TryMove({0, -80});
+    behind.OnTriggerEnter(*topRoad->gameObject().GetComponent<Collider>());
+    // Saved as it entered the road, before its first leg.
+    MovableController::State state = behind.CreateState();
+    state.finishSnap.stage = Stage::WAITING;
+    behind.Disable();
+
+    ahead.TryMove({0, -80});
+    ahead.OnTriggerEnter(*topRoad->gameObject().GetComponent<Collider>());
+    behind.gameObject().SetActive(true);
+    behind.Init(state, behind.Data());
+    ASSERT_EQ(behind.Road(), nullptr);
+    Frames(1);
+    EXPECT_TRUE(behind.IsWaitingForOtherCarToPass()) << "the saved finish stands in for the road";
+    Advance(3.0);
+    EXPECT_FALSE(behind.IsWaitingForOtherCarToPass());
+    EXPECT_NE(behind.finishSnap.stage, Stage::WAITING);
 }
 
 }  // namespace

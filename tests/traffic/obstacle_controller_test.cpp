@@ -77,6 +77,23 @@ TEST_F(ObstacleTest, ObstacleWithoutAnimationOrParticleStillTilts) {
     EXPECT_NE(cone.collidablePart->localEulerAngles(), Vec3(0));
 }
 
+// As the level's end hides the obstacles: deactivated mid-tilt, then disabled for the pool.
+TEST_F(ObstacleTest, AnObstacleReturnedToItsPoolMidTiltComesBackUpright) {
+    ObstacleController& cone = AddObstacle("cone", {2, 3}, 0);
+    cone.Collide(Vec3(0, 0, 1));
+    Advance(0.1);
+    ASSERT_NE(cone.collidablePart->localEulerAngles(), Vec3(0));
+    cone.gameObject().SetActive(false);
+    cone.Disable();
+    EXPECT_EQ(cone.collidablePart->localEulerAngles(), Vec3(0));
+    EXPECT_FALSE(cone.IsTilting());
+
+    cone.gameObject().SetActive(true);
+    cone.Collide(Vec3(0, 0, 1));
+    Advance(1);
+    EXPECT_EQ(cone.collidablePart->localEulerAngles(), Vec3(0)) << "the next tilt comes back to rest";
+}
+
 TEST_F(ObstacleTest, CarHittingATiltingObstacleGivesNoSecondReaction) {
     ObstacleController& cone = AddObstacle("cone", {2, 1}, 0);
     cone.Collide(Vec3(0, 0, 1));

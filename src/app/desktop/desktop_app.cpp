@@ -125,15 +125,6 @@ Json ProjectionLine(const DesktopWindow& window) {
     return line;
 }
 
-int HeadlessDemo(const harness::HeadlessOptions& game, const std::string& why) {
-    std::cerr << "velmora: no display to open a window on (" << why
-              << "); playing a short headless demo instead\n";
-    harness::HeadlessOptions demo = game;
-    demo.headless = true;
-    demo.demo = true;
-    return harness::RunHeadless(demo);
-}
-
 }  // namespace
 
 void AddDesktopOptions(CLI::App* play, DesktopOptions& options) {
@@ -274,7 +265,8 @@ int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& ga
     if (!display && !options.screenshot.empty())
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (!display && options.screenshot.empty())
-        return HeadlessDemo(game, "DISPLAY and WAYLAND_DISPLAY are not set");
+        return harness::PlayDemoInstead(
+            game, "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
     std::unique_ptr<DesktopGame> desktop;
     try {
         desktop = std::make_unique<DesktopGame>(options, game);

@@ -1,10 +1,13 @@
 #include "app/harness/game_start.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "content/game_session.h"
+#include "level/stored_keys.h"
 #include "platform/ads_sdk/ads_sdk.h"
 #include "platform/analytics_sdk/analytics_sdk.h"
+#include "platform/core/log.h"
 #include "platform/device/device_info.h"
 #include "platform/kit/random.h"
 #include "platform/store/prefs_settings.h"
@@ -33,19 +36,24 @@ content::AssetFiles AssetFilesOf(const HeadlessOptions& options) {
 }
 
 void ApplyStartOptions(const HeadlessOptions& options, content::GameSession& session) {
+    // A player who has advanced N levels: the level counters and the one the
+    // screen shows all say N.
     if (session.isFreshInstall() && options.level) {
         session.settings().SetInt(PrefsSettings::Key::CurrentLevelID, *options.level);
         session.settings().SetInt(PrefsSettings::Key::ActualLevelID, *options.level);
+        session.prefs().SetInt(StoredKeys::kActiveLevel, *options.level);
     }
     DeviceInfo::SetDevelopmentBuild(options.development);
     if (options.offline)
         DeviceInfo::SetReachability(NetworkReachability::NotReachable);
     if (options.memory)
         DeviceInfo::SetSystemMemoryOverride(*options.memory);
-    if (options.seed)
+    if (options.seed) {
         Random::Seed(*options.seed);
-    else
-        Random::SeedFromEntropy();
+    } else {
+        const std::string seed = std::to_string(Random::SeedFromEntropy());
+        Log::Info("random seed " + seed + " (--seed " + seed + " plays this run again)");
+    }
 }
 
 void ApplySdkOptions(const HeadlessOptions& options, const content::GameAssets& assets,

@@ -26,10 +26,10 @@ std::filesystem::path DataDirectory(const HeadlessOptions& options);
 // The assets the program was built with, unless the options name others.
 std::string AssetsDirectory(const HeadlessOptions& options);
 content::AssetFiles AssetFilesOf(const HeadlessOptions& options);
-// --level on a fresh install, --development, --seed (else a seed from entropy),
-// the device (--offline, --memory), and, on the runtime's SDKs, the fill model
-// of the assets changed by --ad-fill and --ad-latency and the data directory
-// the analytics events go to.
+// --level on a fresh install, --development, --seed (else a seed from entropy,
+// which it logs), the device (--offline, --memory), and, on the runtime's SDKs,
+// the fill model of the assets changed by --ad-fill and --ad-latency and the
+// data directory the analytics events go to.
 void ApplyStartOptions(const HeadlessOptions& options, content::GameSession& session);
 void ApplySdkOptions(const HeadlessOptions& options, const content::GameAssets& assets,
                      const std::filesystem::path& dataDirectory);

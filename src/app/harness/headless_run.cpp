@@ -329,4 +329,17 @@ int RunHeadless(const HeadlessOptions& options) {
     return RunHeadless(options, std::cout, std::cerr);
 }
 
+int PlayDemoInstead(const HeadlessOptions& options, const std::string& why, std::ostream& out,
+                    std::ostream& err) {
+    err << "velmora: " << why << "; playing a short headless demo instead\n";
+    HeadlessOptions demo = options;
+    demo.headless = true;
+    demo.demo = true;
+    return RunHeadless(demo, out, err);
+}
+
+int PlayDemoInstead(const HeadlessOptions& options, const std::string& why) {
+    return PlayDemoInstead(options, why, std::cout, std::cerr);
+}
+
 }  // namespace velmora::harness

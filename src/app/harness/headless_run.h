@@ -1,8 +1,8 @@
 #pragma once
 // `velmora play --headless`: the whole game with no window, on frames of
 // exactly 1/60 s, driven by a script of inputs, printing JSON lines: the log
-// lines of the engine log while it is on, the analytics events, state lines on
-// request and a final state line when the script ends.
+// lines of the engine log while it is on, state lines on request and a final
+// state line when the script ends.
 //
 // Exit status: 0 when the script ran to its end; 2 for a bad option, an
 // unreadable or faulty script (the error names the line), or a data file that
@@ -10,6 +10,7 @@
 // is written then).
 
 #include <iosfwd>
+#include <string>
 
 #include "app/harness/headless_options.h"
 
@@ -23,5 +24,11 @@ inline constexpr int kSwipeFrames = 5;
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
 // On the process's standard output and error.
 int RunHeadless(const HeadlessOptions& options);
+
+// Where no window can open (no display, or a build without one): says why on
+// `err` and plays the short headless demo instead.
+int PlayDemoInstead(const HeadlessOptions& options, const std::string& why, std::ostream& out,
+                    std::ostream& err);
+int PlayDemoInstead(const HeadlessOptions& options, const std::string& why);
 
 }  // namespace velmora::harness

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -170,6 +171,7 @@ TEST_F(HarnessRun, LevelAppliesToAFreshDataDirectoryOnly) {
     ASSERT_EQ(Run(), 0) << err.str();
     auto s = States().back();
     EXPECT_EQ(s["CurrentLevelID"], 1);
+    EXPECT_EQ(s["activelevel"], 1) << "the screen shows the level the player has reached";
     ASSERT_EQ(s["cars"].size(), 4u);
     EXPECT_EQ(s["cars"][1]["element"], "van");
     EXPECT_EQ(s["cars"][1]["yaw"], 90.0);
@@ -226,6 +228,36 @@ TEST_F(HarnessRun, WithoutADataDirectoryTheProgressIsSavedUnderTheXdgDataHome) {
     options.script = Write("s.txt", "wait 1\n");
     ASSERT_EQ(Run(), 0) << err.str();
     EXPECT_TRUE(std::filesystem::exists(xdgHome / "velmora" / "prefs.json"));
+}
+
+TEST_F(HarnessRun, AnUnseededRunLogsTheSeedThatPlaysItAgain) {
+    // Past the pack's last level the level is built from the random generator.
+    options.levels.clear();
+    options.level = 160;
+    options.seed.reset();
+    options.script = Write("s.txt", "wait 0.5\n");
+    ASSERT_EQ(Run(), 0) << err.str();
+    const std::string first = out.str();
+    const std::smatch logged = [&] {
+        std::smatch m;
+        std::regex_search(first, m, std::regex(R"(random seed (\d+) \(--seed \d+ plays this run again\))"));
+        return m;
+    }();
+    ASSERT_FALSE(logged.empty()) << first;
+
+    std::filesystem::remove_all(options.dataDir);
+    options.seed = static_cast<uint32_t>(std::stoul(logged[1]));
+    ASSERT_EQ(Run(), 0) << err.str();
+    EXPECT_EQ(States().back()["cars"],
+              nlohmann::json::parse(first.substr(first.rfind("{\"type\":\"state\""))).at("cars"));
+    EXPECT_EQ(out.str().find("random seed"), std::string::npos) << "a seeded run has nothing to log";
+}
+
+TEST_F(HarnessRun, WhereNoWindowOpensTheDemoSaysWhyAndPlays) {
+    options.levels.clear();
+    ASSERT_EQ(PlayDemoInstead(options, "this build has no window", out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), "velmora: this build has no window; playing a short headless demo instead\n");
+    EXPECT_NE(out.str().find("The lot is clear: level won"), std::string::npos) << out.str();
 }
 
 TEST_F(HarnessRun, TheDemoWinsTheFirstLevelAndLeavesTheDataDirectoryAlone) {
