@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/desktop/ad_overlay.h"
 #include "app/desktop/back_key.h"
 #include "app/harness/game_start.h"
 #include "app/harness/headless_options.h"
@@ -26,6 +27,7 @@
 #include "level/level_controller.h"
 #include "level/level_objects_spawner.h"
 #include "level/load_error.h"
+#include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/desktop/desktop_loop.h"
 #include "platform/desktop/desktop_window.h"
@@ -33,10 +35,13 @@
 #include "platform/desktop/gl.h"
 #include "platform/desktop/scene_pick.h"
 #include "platform/desktop/sdl_audio.h"
+#include "platform/device/app_lifecycle.h"
+#include "platform/device/device_info.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/store/preference_autosave.h"
+#include "platform/ui/event_system.h"
 #include "traffic/movable_controller.h"
 
 namespace velmora::desktop {
@@ -156,6 +161,7 @@ struct DesktopGame::Subsystems {
     std::unique_ptr<DesktopWindow> window;
     std::unique_ptr<content::GameSession> session;
     std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<AdOverlay> adOverlay;
     std::unique_ptr<FrameRenderer> renderer;
     std::unique_ptr<SdlAudio> audio;
     std::unique_ptr<DesktopLoop> loop;
@@ -164,6 +170,7 @@ struct DesktopGame::Subsystems {
         AudioFacility::SetInstance(nullptr);
         loop.reset();
         audio.reset();
+        adOverlay.reset();
         runtime.reset();
         renderer.reset();
         session.reset();
@@ -194,7 +201,9 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
     p.session = std::make_unique<content::GameSession>(dataDir, *p.assets);
     p.runtime = std::make_unique<Runtime>();
     harness::ApplyStartOptions(game, *p.session);
+    harness::ApplySdkOptions(game, *p.assets, dataDir);
     p.runtime->Get<PreferenceAutosave>();
+    p.adOverlay = std::make_unique<AdOverlay>(*p.runtime);
 
     p.renderer =
         std::make_unique<FrameRenderer>(FontFiles::InDirectory(std::filesystem::path(assetsDir) / "fonts"));
@@ -208,11 +217,25 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
     loopOptions.development = game.development;
     loopOptions.frameCap = options.noVsync ? 0 : 60;
     DesktopHooks hooks;
-    hooks.back = [] { PressBack(); };
+    AdOverlay* overlay = p.adOverlay.get();
+    // Back closes a full-screen ad before it reaches the game under it.
+    hooks.back = [overlay] {
+        if (overlay->visible())
+            overlay->Close();
+        else
+            PressBack();
+    };
     hooks.firstLevel = [] { GameController::FirstLevelDev(); };
     hooks.previousLevel = [] { GameController::PrevLevelDev(); };
     hooks.skipLevel = [] { GameController::SkipLevel(); };
     hooks.replayLevel = [] { GameController::ReplayLevel(); };
+    hooks.toggleNetwork = [] {
+        const bool online = DeviceInfo::reachability() != NetworkReachability::NotReachable;
+        DeviceInfo::SetReachability(online ? NetworkReachability::NotReachable
+                                           : NetworkReachability::ViaLocalArea);
+        Log::Info(online ? "Network off" : "Network on");
+    };
+    hooks.beforeFrame = [overlay](double seconds) { overlay->Tick(seconds); };
     DesktopWindow* shown = p.window.get();
     if (options.probe && !options.screenshot.empty()) {
         hooks.onScreenshot = [shown] { std::cout << ProjectionLine(*shown).dump() << std::endl; };
@@ -248,9 +271,17 @@ DesktopLoop& DesktopGame::loop() {
     return *subsystems_->loop;
 }
 
+AdOverlay& DesktopGame::adOverlay() {
+    return *subsystems_->adOverlay;
+}
+
 void DesktopGame::Step(float seconds) {
     Subsystems& p = *subsystems_;
-    p.runtime->Frame(seconds);
+    p.adOverlay->Tick(seconds);
+    if (AppLifecycle::isPaused())
+        p.runtime->Get<EventSystem>().OnPointerPhase();
+    else
+        p.runtime->Frame(seconds);
     int w = 1, h = 1;
     p.window->DrawableSize(w, h);
     p.renderer->Draw(*p.runtime, w, h);

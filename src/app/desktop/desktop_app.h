@@ -21,6 +21,7 @@ struct HeadlessOptions;
 
 namespace velmora::desktop {
 
+class AdOverlay;
 class DesktopLoop;
 class DesktopWindow;
 class FrameRenderer;
@@ -58,6 +59,7 @@ class DesktopGame {
 
     Runtime& runtime();
     DesktopWindow& window();
+    AdOverlay& adOverlay();
     FrameRenderer& renderer();
     DesktopLoop& loop();
 

@@ -8,6 +8,7 @@
 #include "platform/core/runtime.h"
 #include "platform/core/time.h"
 #include "platform/desktop/png_writer.h"
+#include "platform/device/app_lifecycle.h"
 #include "platform/render/screen.h"
 #include "platform/ui/event_system.h"
 
@@ -77,6 +78,9 @@ void DesktopLoop::HandleKey(SDL_Keycode key) {
         case SDLK_F4:
             call(hooks_.replayLevel);
             break;
+        case SDLK_F5:
+            call(hooks_.toggleNetwork);
+            break;
         case SDLK_F12:
             overlay_.visible = !overlay_.visible;
             break;
@@ -142,12 +146,18 @@ int DesktopLoop::Run() {
         // A stall (a dragged window, a debugger) is clamped, not caught up on.
         float step =
             screenshot ? kScreenshotFrame : static_cast<float>(std::min<double>(real, Time::kMaxFrame));
-        runtime_.Frame(step);
+        loopSeconds_ += step;
+        if (hooks_.beforeFrame)
+            hooks_.beforeFrame(step);
+        if (AppLifecycle::isPaused())
+            runtime_.Get<EventSystem>().OnPointerPhase();
+        else
+            runtime_.Frame(step);
 
         const double gameTime = runtime_.time().unscaledTime();
         renderer_.Draw(runtime_, width_, height_, shake_.Offset(gameTime),
                        overlay_.visible ? overlay_.Lines() : std::vector<std::string>{});
-        if (screenshot && gameTime + 1e-6 >= options_.screenshotAfter) {
+        if (screenshot && loopSeconds_ + 1e-6 >= options_.screenshotAfter) {
             std::vector<uint8_t> pixels = FrameRenderer::ReadPixels(width_, height_);
             if (hooks_.onScreenshot)
                 hooks_.onScreenshot();

@@ -5,10 +5,14 @@
 //
 // Keys: Esc `back`, F11 full screen, Print saves the frame as
 // velmora-<frame>.png in the working directory; in development builds F1 first
-// level, F2 previous level, F3 skip, F4 replay, F12 the log overlay.
+// level, F2 previous level, F3 skip, F4 replay, F5 network on or off, F12 the
+// log overlay.
 //
-// With a screenshot asked for, frames are exactly 1/60 s of game time, so the
-// picture after S seconds is the same on a fast and a slow machine.
+// While the app is paused (a full-screen ad covers it) the game runs no frames,
+// as on a phone: the picture stays, and presses reach only the UI over it.
+//
+// With a screenshot asked for, frames are exactly 1/60 s, so the picture after
+// S seconds is the same on a fast and a slow machine.
 
 #include <functional>
 #include <string>
@@ -26,7 +30,7 @@ class Runtime;
 namespace velmora::desktop {
 
 struct LoopOptions {
-    // Write the frame after `screenshotAfter` seconds of game time, then stop.
+    // Write the frame after `screenshotAfter` seconds of the loop's frames, then stop.
     std::string screenshot;
     double screenshotAfter = 0;
     // Stop after this many seconds of real time; 0: run until the window closes.
@@ -39,7 +43,9 @@ struct LoopOptions {
 // What the keys and the moments of the loop do in the game; empty ones do nothing.
 struct DesktopHooks {
     std::function<void()> back;
-    std::function<void()> firstLevel, previousLevel, skipLevel, replayLevel;
+    std::function<void()> firstLevel, previousLevel, skipLevel, replayLevel, toggleNetwork;
+    // Before each frame, with its real seconds, whether the game runs or is paused.
+    std::function<void(double)> beforeFrame;
     // Just before the screenshot is written (the picture is already read).
     std::function<void()> onScreenshot;
     // After each frame has been drawn, with the runtime's unscaled time.
@@ -84,6 +90,7 @@ class DesktopLoop {
     LogOverlay overlay_;
     int width_ = 1, height_ = 1;
     std::vector<double> frameMs_;
+    double loopSeconds_ = 0;
     std::string error_;
     bool saveFrame_ = false;
 };
