@@ -41,6 +41,8 @@ TEST_F(MainThreadQueueTest, WorkPostedFromOtherThreadsRunsInTheFrameOnTheMainThr
         Frames(1);
     for (std::thread& poster : posters)
         poster.join();
+    // The frames may all have run before the last posts came in.
+    Frames(1);
 
     EXPECT_EQ(total, kThreads * kPosts);
     EXPECT_EQ(ranOffTheMainThread, 0);
