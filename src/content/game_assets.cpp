@@ -12,7 +12,7 @@ namespace velmora::content {
 
 AssetFiles AssetFiles::InDirectory(const std::string& directory) {
     return {directory + "/levels.json", directory + "/config.json", directory + "/skins.json",
-            directory + "/ads.json", directory + "/ad_fill.json"};
+            directory + "/ads.json", directory + "/ad_fill.json", directory + "/app_links.json"};
 }
 
 std::unique_ptr<GameAssets> LoadGameAssets(const AssetFiles& files) {
@@ -24,6 +24,7 @@ std::unique_ptr<GameAssets> LoadGameAssets(const AssetFiles& files) {
     SizePieceTemplates(assets->levels, assets->skins);
     assets->ads = LoadAdSettings(files.ads);
     assets->adFill = LoadFillModel(files.adFill);
+    assets->links = LoadAppLinks(files.links);
     return assets;
 }
 

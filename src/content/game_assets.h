@@ -2,7 +2,7 @@
 // The authored data the game loads before any scene starts: the level database,
 // the configuration with its tilt table, the car and environment skins, whose
 // templates come from the game content, the ad units and the simulated ad
-// network's fill model. Read-only once loaded.
+// network's fill model, and the menu's links. Read-only once loaded.
 
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 #include "level/level_database.h"
 #include "level/skin_products.h"
 #include "platform/ads_sdk/fill_model.h"
+#include "presentation/app_links.h"
 
 namespace velmora::content {
 
@@ -21,8 +22,9 @@ struct AssetFiles {
     std::string skins;
     std::string ads;
     std::string adFill;
+    std::string links;
 
-    // levels.json, config.json, skins.json, ads.json and ad_fill.json of `directory`.
+    // levels.json, config.json, skins.json, ads.json, ad_fill.json and app_links.json of `directory`.
     static AssetFiles InDirectory(const std::string& directory);
 };
 
@@ -32,6 +34,7 @@ struct GameAssets {
     SkinCatalogue skins;
     AdSettings ads;
     ads_sdk::FillModel adFill;
+    AppLinks links;
 };
 
 // Registers the content's templates, then loads and checks every file; the

@@ -4,8 +4,11 @@
 
 #include "content/ads/ads_objects.h"
 #include "content/game_assets.h"
+#include "content/splash_scene.h"
 #include "content/template_catalog.h"
 #include "content/ui/game_ui.h"
+#include "content/ui/menu_canvases.h"
+#include "content/ui/sound_settings_ui.h"
 #include "level/game_controller.h"
 #include "level/level_controller.h"
 #include "level/ui_touch_handler.h"
@@ -19,16 +22,10 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "presentation/game_ui_controller.h"
 
 namespace velmora::content {
 namespace {
-
-// Opens the game scene at once. The privacy gate and the loading bar take this
-// over once they exist.
-class SplashLoader : public Behaviour {
-  protected:
-    void Start() override { gameObject().runtime().LoadScene(kGameScene); }
-};
 
 constexpr const char kCoinTemplate[] = "traffic.coin";
 constexpr const char kCoinsPool[] = "coins";
@@ -68,6 +65,13 @@ void BuildGame(Runtime& runtime, const GameAssets& assets) {
     // The camera and the screen first: the game controller frames its first
     // level and writes its number into the HUD when it starts.
     BuildGameUi(runtime, assets.levels);
+    // The menu over it: its gameplay canvas is the HUD, which it hides while a
+    // menu screen shows. The in-game settings get the same sound block as the menu's.
+    GameUIController& screen = *runtime.FindObjectOfType<GameUIController>(true);
+    ui::BuildMenu(runtime, assets.links, *screen.gamePanels[GameUIController::kMainCanvas]);
+    if (Transform* box =
+            screen.gamePanels[GameUIController::kSettingsCanvas]->transform().Find("Backdrop/Box"))
+        ui::BuildSoundSettings(box->gameObject(), assets.links, 300, -220);
 
     // The traffic's scene parts: the ring road's way points and the coin pool
     // of the win sequence.
@@ -100,11 +104,11 @@ void BuildGame(Runtime& runtime, const GameAssets& assets) {
 
 }  // namespace
 
-void RegisterGameScenes(Runtime& runtime, const GameAssets& assets) {
+void RegisterGameScenes(Runtime& runtime, const GameAssets& assets, SceneOptions options) {
     const GameAssets* shared = &assets;
-    runtime.RegisterScene(kSplashScene, [shared](Runtime& rt) {
+    runtime.RegisterScene(kSplashScene, [shared, options](Runtime& rt) {
         EnsureAdsManager(rt, shared->ads);
-        rt.CreateObject("SplashLoader")->AddComponent<SplashLoader>();
+        BuildSplash(rt, options.skipSplash);
     });
     runtime.RegisterScene(kGameScene, [shared](Runtime& rt) { BuildGame(rt, *shared); });
 }

@@ -13,7 +13,12 @@ struct GameAssets;
 inline constexpr const char kSplashScene[] = "Splash";
 inline constexpr const char kGameScene[] = "Game";
 
+struct SceneOptions {
+    // "Splash" opens "Game" at once, without the privacy gate and the loading bar.
+    bool skipSplash = false;
+};
+
 // `assets` must outlive the runtime.
-void RegisterGameScenes(Runtime& runtime, const GameAssets& assets);
+void RegisterGameScenes(Runtime& runtime, const GameAssets& assets, SceneOptions options = {});
 
 }  // namespace velmora::content

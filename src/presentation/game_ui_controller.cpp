@@ -20,6 +20,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "presentation/menu_manager.h"
 #include "presentation/ui_audio.h"
 #include "presentation/ui_controller.h"
 #include "traffic/movable_controller.h"
@@ -268,7 +269,8 @@ void GameUIController::loadHome() {
     if (auto* finish = FindObjectOfType<CheckFinishLevel>())
         finish->Hide();
     HideAllPanels();
-    // The menu shows its canvas here (MenuManager.instance.ShowMenuCanvas) once the menu exists.
+    if (MenuManager::instance)
+        MenuManager::instance->ShowMenuCanvas();
     EnableTouch();
     AdaptiveBannerLayout();
     // Banners: show adaptive, hide rectangle, show standard.

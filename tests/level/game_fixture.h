@@ -25,6 +25,8 @@
 #include "level/skins_loader.h"
 #include "platform/kit/audio_facility.h"
 #include "platform/kit/recording_audio.h"
+#include "platform/ui/canvas.h"
+#include "presentation/menu_manager.h"
 #include "support/runtime_fixture.h"
 
 namespace velmora::testing {
@@ -89,7 +91,17 @@ class GameFixture : public RuntimeFixture {
         content::RegisterGameScenes(*runtime, *assets);
     }
 
+    // The game scene in play, past its menu, as `--skip-splash` starts it.
     void StartGameScene() {
+        runtime->LoadSceneNow(content::kGameScene);
+        Frames(1);
+        if (MenuManager* menu = MenuManager::instance) {
+            menu->POPUP_EVERITHING->SetEnabled(false);
+            menu->ShowGamePlayCanvas();
+        }
+    }
+    // The game scene as a player meets it: the menu on top.
+    void StartGameSceneAtMenu() {
         runtime->LoadSceneNow(content::kGameScene);
         Frames(1);
     }

@@ -29,6 +29,7 @@
 #include "level/load_error.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/desktop/desktop_bridge.h"
 #include "platform/desktop/desktop_loop.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/frame_renderer.h"
@@ -164,10 +165,13 @@ struct DesktopGame::Subsystems {
     std::unique_ptr<AdOverlay> adOverlay;
     std::unique_ptr<FrameRenderer> renderer;
     std::unique_ptr<SdlAudio> audio;
+    std::unique_ptr<DesktopBridge> bridge;
     std::unique_ptr<DesktopLoop> loop;
 
     ~Subsystems() {
         AudioFacility::SetInstance(nullptr);
+        SystemBridge::SetInstance(nullptr);
+        bridge.reset();
         loop.reset();
         audio.reset();
         adOverlay.reset();
@@ -252,8 +256,12 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
     DesktopLoop* loop = p.loop.get();
     p.audio->onVibrate = [loop](const VibrationRequest& request) { loop->Shake(request.isShort); };
 
-    content::RegisterGameScenes(*p.runtime, *p.assets);
-    p.runtime->LoadSceneNow(content::kSplashScene);
+    p.bridge = std::make_unique<DesktopBridge>();
+    SystemBridge::SetInstance(p.bridge.get());
+
+    content::RegisterGameScenes(*p.runtime, *p.assets, content::SceneOptions{game.skipSplash});
+    Runtime* runtime = p.runtime.get();
+    harness::StartFirstScene(*p.runtime, game, [runtime] { runtime->Frame(1.0f / 60.0f); });
 }
 
 DesktopGame::~DesktopGame() = default;

@@ -3,14 +3,19 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/game_scene.h"
 #include "content/game_session.h"
 #include "level/stored_keys.h"
 #include "platform/ads_sdk/ads_sdk.h"
 #include "platform/analytics_sdk/analytics_sdk.h"
+#include "platform/core/check.h"
 #include "platform/core/log.h"
+#include "platform/core/runtime.h"
 #include "platform/device/device_info.h"
 #include "platform/kit/random.h"
 #include "platform/store/prefs_settings.h"
+#include "platform/ui/canvas.h"
+#include "presentation/menu_manager.h"
 
 namespace velmora::harness {
 
@@ -65,6 +70,24 @@ void ApplySdkOptions(const HeadlessOptions& options, const content::GameAssets& 
         model.SetLatencyEverywhere(*options.adLatency);
     ads_sdk::AdsSdk::Current().SetFillModel(std::move(model));
     analytics_sdk::AnalyticsSdk::Current().SetDataDirectory(dataDirectory);
+}
+
+void StartFirstScene(Runtime& runtime, const HeadlessOptions& options, const std::function<void()>& frame) {
+    runtime.LoadSceneNow(content::kSplashScene);
+    frame();
+    if (!options.skipSplash)
+        return;
+    // The splash asks for "Game" in its first frame; it is built at that frame's end.
+    constexpr int kFramesToGame = 3;
+    for (int i = 0; i < kFramesToGame && runtime.activeSceneName() != content::kGameScene; ++i)
+        frame();
+    VELMORA_CHECK(runtime.activeSceneName() == content::kGameScene, "the splash did not open the game scene");
+    frame();
+    if (MenuManager* menu = MenuManager::instance) {
+        if (menu->POPUP_EVERITHING)
+            menu->POPUP_EVERITHING->SetEnabled(false);
+        menu->ShowGamePlayCanvas();
+    }
 }
 
 }  // namespace velmora::harness

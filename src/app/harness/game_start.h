@@ -4,12 +4,16 @@
 // fresh install, the build type and the random generator.
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "app/harness/headless_options.h"
 #include "content/game_assets.h"
 
+namespace velmora {
+class Runtime;
+}
 namespace velmora::content {
 class GameSession;
 }
@@ -33,5 +37,10 @@ content::AssetFiles AssetFilesOf(const HeadlessOptions& options);
 void ApplyStartOptions(const HeadlessOptions& options, content::GameSession& session);
 void ApplySdkOptions(const HeadlessOptions& options, const content::GameAssets& assets,
                      const std::filesystem::path& dataDirectory);
+// Loads "Splash" and runs its first frame with `frame`. With --skip-splash the
+// splash opens "Game" at once: frames run until it has started, and the game
+// is put in play as the menu's play button leaves it (the start-up popup
+// closed, the HUD on).
+void StartFirstScene(Runtime& runtime, const HeadlessOptions& options, const std::function<void()>& frame);
 
 }  // namespace velmora::harness

@@ -20,6 +20,9 @@ struct HeadlessOptions {
     std::string dataDir;           // empty: $XDG_DATA_HOME/velmora, or ~/.local/share/velmora
     std::string screen = "1080x1920";
     bool development = false;
+    // Start at "Game" in play, as if the privacy gate, the loading bar, the
+    // start-up popup and the menu's play button had been passed.
+    bool skipSplash = false;
     std::string assetsDir;  // empty: the assets the program was built with
     // The device: no network at start, and its memory size in megabytes.
     bool offline = false;
@@ -33,7 +36,7 @@ struct HeadlessOptions {
 };
 
 // Adds --headless, --script, --levels, --level, --seed, --data-dir, --screen,
-// --development, --offline, --memory, --ad-fill and --ad-latency to the play subcommand.
+// --development, --offline, --memory, --ad-fill, --ad-latency and --skip-splash to the play subcommand.
 void AddPlayOptions(CLI::App* play, HeadlessOptions& options);
 
 }  // namespace velmora::harness

@@ -29,6 +29,7 @@
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/device/app_lifecycle.h"
+#include "platform/device/application.h"
 #include "platform/device/device_info.h"
 #include "platform/kit/random.h"
 #include "platform/physics/box_collider.h"
@@ -36,7 +37,10 @@
 #include "platform/render/screen.h"
 #include "platform/store/preference_autosave.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/slider.h"
+#include "presentation/tamberlock_toggle.h"
 #include "traffic/movable_controller.h"
 
 #ifndef VELMORA_ASSETS_DIR
@@ -111,11 +115,22 @@ class ScriptRunner {
                 Frame();
                 break;
             case ScriptCommand::Kind::Click: {
-                Button* button = FindButtonByName(c.name);
-                if (!button)
+                if (Button* button = FindButtonByName(c.name)) {
+                    button->Click();
+                } else if (TamberlockToggle* toggle = FindToggleByName(c.name)) {
+                    toggle->OnPointerClick(PointerEventData{});
+                } else {
                     throw ScriptError(file_, c.line,
                                       "no active, interactable button on an object named '" + c.name + "'");
-                button->Click();
+                }
+                break;
+            }
+            case ScriptCommand::Kind::Slider: {
+                Slider* slider = FindSliderByName(c.name);
+                if (!slider)
+                    throw ScriptError(file_, c.line,
+                                      "no active, interactable slider on an object named '" + c.name + "'");
+                slider->SetValue(c.value);
                 break;
             }
             case ScriptCommand::Kind::State:
@@ -140,7 +155,7 @@ class ScriptRunner {
     static bool IsInput(ScriptCommand::Kind kind) {
         using Kind = ScriptCommand::Kind;
         return kind == Kind::Swipe || kind == Kind::Press || kind == Kind::Drag || kind == Kind::Release ||
-               kind == Kind::Click;
+               kind == Kind::Click || kind == Kind::Slider;
     }
 
     // A finger on a paused app reaches no game: the script has a fault.
@@ -163,6 +178,24 @@ class ScriptRunner {
             sdk.ViewerClose();
         else
             sdk.ViewerClick();
+    }
+
+    static bool Reachable(const Component& control) {
+        return control.isActiveAndEnabled() && !IsHiddenByCanvas(control.gameObject());
+    }
+
+    static TamberlockToggle* FindToggleByName(const std::string& name) {
+        for (TamberlockToggle* t : FindObjectsOfType<TamberlockToggle>())
+            if (t->gameObject().name() == name && t->interactable && Reachable(*t))
+                return t;
+        return nullptr;
+    }
+
+    static Slider* FindSliderByName(const std::string& name) {
+        for (Slider* s : FindObjectsOfType<Slider>())
+            if (s->gameObject().name() == name && s->IsInteractable() && Reachable(*s))
+                return s;
+        return nullptr;
     }
 
     // Presses where the camera sees the car, moves the finger over a few frames, releases.
@@ -245,18 +278,20 @@ int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& comma
         out << line.dump() << '\n';
     });
     runtime.Get<PreferenceAutosave>();
-    content::RegisterGameScenes(runtime, *assets);
+    content::RegisterGameScenes(runtime, *assets, content::SceneOptions{options.skipSplash});
 
     ScriptRunner runner(runtime, out, options.script);
-    runtime.LoadSceneNow(content::kSplashScene);
-    // The splash opens the game scene; the game has started once a frame has run in it.
-    while (runtime.activeSceneName() != content::kGameScene)
-        runtime.Frame(kFrameSeconds);
-    runtime.Frame(kFrameSeconds);
+    StartFirstScene(runtime, options, [&runtime] { runtime.Frame(kFrameSeconds); });
 
-    for (const ScriptCommand& c : commands)
+    // A script that ends while a screen waits for a click just ends: nothing
+    // here waits for a scene or a panel.
+    for (const ScriptCommand& c : commands) {
         runner.Run(c);
+        if (Application::quitRequested())
+            break;
+    }
     runner.PrintState();
+    session.prefs().Save();
     return 0;
 }
 
@@ -280,6 +315,7 @@ int PlayDemo(const HeadlessOptions& given, std::ostream& out) {
     options.dataDir = scratch.string();
     options.level = 0;
     options.seed = options.seed.value_or(1);
+    options.skipSplash = true;
 
     const LevelDatabase levels = LoadLevelDatabase(AssetFilesOf(options).levels);
     const level_tools::SolveResult solution =

@@ -111,6 +111,12 @@ std::vector<ScriptCommand> ParseScript(std::string_view text, const std::string&
             if (std::find(words.begin(), words.end(), w[1]) == words.end())
                 fail("'" + op + "' takes " + choices + ", got '" + w[1] + "'");
             c.name = w[1];
+        } else if (op == "slider") {
+            expectArgs(2, "two arguments: the slider's object name and a value");
+            c.kind = ScriptCommand::Kind::Slider;
+            c.name = w[1];
+            if (!ParseFloat(w[2], c.value))
+                fail("'slider' needs a number for the value, got '" + w[2] + "'");
         } else if (op == "state") {
             expectArgs(0, "no arguments");
             c.kind = ScriptCommand::Kind::State;

@@ -5,7 +5,8 @@
 //   swipe I DIR               press on board car I, move 100 px towards DIR
 //                             (left, right, up, down), release
 //   press X Y | drag X Y | release X Y   raw pointer events, screen pixels
-//   click NAME                press the active, interactable button on object NAME
+//   click NAME                press the active, interactable button (or toggle) on object NAME
+//   slider NAME V             set the slider on object NAME to V, as a drag would
 //   state                     print a state line
 //   ad watch|close|click      what the viewer does with the full-screen ad on screen
 //   network on|off            the device's reachability
@@ -21,14 +22,15 @@
 namespace velmora::harness {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Swipe, Press, Drag, Release, Click, State, Ad, Network, App };
+    enum class Kind { Wait, Swipe, Press, Drag, Release, Click, Slider, State, Ad, Network, App };
     Kind kind = Kind::State;
     int line = 0;          // 1-based line of the script
     float seconds = 0;     // Wait
+    float value = 0;       // Slider
     int car = 0;           // Swipe: index in the spawned-car list
     Vec2 direction{0, 0};  // Swipe: unit screen direction (y up)
     Vec2 point{0, 0};      // Press, Drag, Release
-    std::string name;      // Click: the object; Ad, Network, App: the word after the command
+    std::string name;      // Click, Slider: the object; Ad, Network, App: the word after the command
 };
 
 // A fault of the script, with the line it is on.

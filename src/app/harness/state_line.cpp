@@ -15,6 +15,8 @@
 #include "platform/core/runtime.h"
 #include "platform/store/preference_store.h"
 #include "presentation/game_ui_controller.h"
+#include "presentation/menu_manager.h"
+#include "presentation/privacy_script.h"
 #include "traffic/movable_controller.h"
 #include "traffic/obstacle_controller.h"
 
@@ -51,6 +53,19 @@ nlohmann::ordered_json AdsState() {
         RewardedInterstitial_AdManager::Instance->isRewardedInterstitialAdLoaded;
     ads["isAppOpenAdLoaded"] = AppOpen_AdManager::Instance && AppOpen_AdManager::Instance->isAppOpenAdLoaded;
     return ads;
+}
+
+// The menu screen on top in "Game"; in "Splash", the gate's panel on screen.
+std::string VisibleMenu() {
+    if (MenuManager* menu = MenuManager::instance)
+        return menu->VisibleMenu().value_or("None");
+    if (auto* gate = FindObjectOfType<privacy_script>()) {
+        if (gate->privacy_panel && gate->privacy_panel->activeInHierarchy())
+            return "privacy_panel";
+        if (gate->loading_panel && gate->loading_panel->activeInHierarchy())
+            return "loading_panel";
+    }
+    return "None";
 }
 
 }  // namespace
@@ -105,6 +120,8 @@ nlohmann::ordered_json StateLine() {
     const ads_sdk::FullScreenAd* onScreen = ads_sdk::AdsSdk::Current().adOnScreen();
     line["adOnScreen"] = onScreen ? std::string(ads_sdk::AdFormatName(onScreen->format())) : "None";
     line["ads"] = AdsState();
+    line["scene"] = Runtime::Current().activeSceneName();
+    line["menu"] = VisibleMenu();
     return line;
 }
 

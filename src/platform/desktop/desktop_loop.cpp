@@ -9,6 +9,7 @@
 #include "platform/core/time.h"
 #include "platform/desktop/png_writer.h"
 #include "platform/device/app_lifecycle.h"
+#include "platform/device/application.h"
 #include "platform/render/screen.h"
 #include "platform/ui/event_system.h"
 
@@ -153,6 +154,8 @@ int DesktopLoop::Run() {
             runtime_.Get<EventSystem>().OnPointerPhase();
         else
             runtime_.Frame(step);
+        if (Application::quitRequested())
+            break;
 
         const double gameTime = runtime_.time().unscaledTime();
         renderer_.Draw(runtime_, width_, height_, shake_.Offset(gameTime),

@@ -1,7 +1,8 @@
 #pragma once
 // Runs a runtime in the window: window events to pointer events and keys, the
 // runtime's frame on real time, the frame drawn, the picture swapped in; until
-// the window closes, a time limit passes or a screenshot is taken.
+// the window closes, the game asks to quit, a time limit passes or a
+// screenshot is taken.
 //
 // Keys: Esc `back`, F11 full screen, Print saves the frame as
 // velmora-<frame>.png in the working directory; in development builds F1 first

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/log.h"
+#include "platform/desktop/music_loop.h"
 
 namespace velmora::desktop {
 
@@ -52,6 +53,24 @@ void SdlAudio::OnPlaySound(const SoundRequest& request) {
     // The callback runs on the device's thread; the lock keeps it out of the mixer meanwhile.
     SDL_LockAudioDevice(device_);
     mixer_.Play(sounds_[recipe], request.pitch, request.gain);
+    SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudio::OnSourceChanged(int id, const AudioSourceState* state, float gain) {
+    if (device_ == 0)
+        return;
+    if (state && state->audible && !state->loop) {
+        OnPlaySound(SoundRequest{state->clip, 1, state->volume, gain});
+        return;
+    }
+    const bool loud = state && state->audible && state->loop;
+    if (loud && !music_)
+        music_ = std::make_shared<const std::vector<float>>(SynthesizeMusicLoop(sampleRate_));
+    SDL_LockAudioDevice(device_);
+    if (loud)
+        mixer_.PlayLoop(id, music_, gain);
+    else
+        mixer_.StopLoop(id);
     SDL_UnlockAudioDevice(device_);
 }
 

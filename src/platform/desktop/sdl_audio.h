@@ -1,8 +1,10 @@
 #pragma once
 // The kit's audio facility on the sound card: each sound name is made in code
 // once (sound_synth.h) and played through the mixer at its pitch and gain. A
-// vibration is handed to `onVibrate`, which the window shows as a shake. With
-// no sound device the facility stays silent and says so once in the log.
+// vibration is handed to `onVibrate`, which the window shows as a shake. A
+// looping audio source plays the game's music loop (music_loop.h), made the
+// first time one is heard. With no sound device the facility stays silent and
+// says so once in the log.
 
 #include <SDL.h>
 
@@ -33,6 +35,7 @@ class SdlAudio : public AudioFacility {
   protected:
     void OnPlaySound(const SoundRequest& request) override;
     void OnVibrate(const VibrationRequest& request) override;
+    void OnSourceChanged(int id, const AudioSourceState* state, float gain) override;
 
   private:
     static void Callback(void* self, Uint8* stream, int length);
@@ -41,6 +44,7 @@ class SdlAudio : public AudioFacility {
     int sampleRate_ = kSampleRate;
     Mixer mixer_;
     std::array<Mixer::Samples, static_cast<size_t>(SoundRecipe::Blip) + 1> sounds_;
+    Mixer::Samples music_;
     int soundsPlayed_ = 0;
 };
 

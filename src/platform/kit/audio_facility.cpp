@@ -33,7 +33,7 @@ AudioFacility::~AudioFacility() {
 }
 
 void AudioFacility::PlaySound(const std::string& name, float pitch, float volume) {
-    OnPlaySound(SoundRequest{name, pitch, volume, volume * this->volume()});
+    OnPlaySound(SoundRequest{name, pitch, volume, volume * this->volume() * listenerVolume_});
 }
 
 bool AudioFacility::VibrateShort() {
@@ -87,6 +87,29 @@ void AudioFacility::SetVibrationEnabled(bool enabled) {
         vibrationEnabled_ = enabled;
 }
 
+void AudioFacility::SetListenerVolume(float volume) {
+    listenerVolume_ = std::isnan(volume) ? 0.0f : glm::clamp(volume, 0.0f, 1.0f);
+    for (const auto& [id, state] : sources_)
+        OnSourceChanged(id, &state, state.volume * listenerVolume_);
+}
+
+void AudioFacility::UpdateSource(int id, const AudioSourceState& state) {
+    auto [it, added] = sources_.try_emplace(id, state);
+    if (!added) {
+        if (it->second == state)
+            return;
+        it->second = state;
+    }
+    OnSourceChanged(id, &it->second, state.volume * listenerVolume_);
+}
+
+void AudioFacility::RemoveSource(int id) {
+    if (sources_.erase(id))
+        OnSourceChanged(id, nullptr, 0);
+}
+
+void AudioFacility::OnSourceChanged(int, const AudioSourceState*, float) {}
+
 int AudioFacility::AddVolumeListener(std::function<void(float)> listener) {
     int token = nextListenerToken_++;
     volumeListeners_.emplace_back(token, std::move(listener));
@@ -100,6 +123,8 @@ void AudioFacility::RemoveVolumeListener(int token) {
 void AudioFacility::ResetFacility() {
     volume_ = 1;
     vibrationEnabled_ = true;
+    listenerVolume_ = 1;
+    sources_.clear();
     lastShortVibration_.reset();
     volumeListeners_.clear();
 }

@@ -119,6 +119,7 @@ class HarnessRun : public ::testing::Test {
         options.dataDir = (root / "data").string();
         options.levels = std::string(VELMORA_ASSETS_DIR) + "/test_levels.json";
         options.seed = 1;
+        options.skipSplash = true;
     }
     ~HarnessRun() override { std::filesystem::remove_all(root); }
 

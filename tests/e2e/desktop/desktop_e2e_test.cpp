@@ -41,7 +41,7 @@ class DesktopGame : public ::testing::Test {
 
     std::string Command(const std::string& args) const {
         return std::string(VELMORA_BINARY) + " play --levels " LEVELS_FILE " --data-dir " +
-               (dir_ / "data").string() + " --window 540x960 " + args + " 2>" +
+               (dir_ / "data").string() + " --skip-splash --window 540x960 " + args + " 2>" +
                (dir_ / "stderr.txt").string();
     }
     std::string Stderr() const {

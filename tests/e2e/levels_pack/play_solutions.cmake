@@ -27,7 +27,7 @@ foreach(level IN LISTS LEVELS)
 endforeach()
 file(WRITE "${WORK}/solution.script" "${script}")
 
-execute_process(COMMAND "${VELMORA}" play --headless --level ${first} --seed 1
+execute_process(COMMAND "${VELMORA}" play --headless --skip-splash --level ${first} --seed 1
                         --script "${WORK}/solution.script" --data-dir "${WORK}/data"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 file(WRITE "${WORK}/output.jsonl" "${out}")

@@ -1,0 +1,135 @@
+#include "presentation/ad_requests.h"
+
+#include <utility>
+
+#include "ads/all_ads_manager.h"
+#include "ads/interstitial_ad_manager.h"
+#include "platform/core/statics.h"
+
+namespace velmora::AdRequests {
+
+namespace {
+
+struct State {
+    std::vector<std::string> recorded;
+    Handlers handlers;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// The counter and the recording belong to a run; an installed layer stays.
+const bool kReset = Statics::OnRuntimeEnd([] { S().recorded.clear(); });
+
+void Request(const std::string& name) {
+    S().recorded.push_back(name);
+    if (S().handlers.onRequest)
+        S().handlers.onRequest(name);
+}
+
+// Polled many times a second: not recorded.
+bool Take(const std::string& flag) {
+    return S().handlers.takeLoaded && S().handlers.takeLoaded(flag);
+}
+
+}  // namespace
+
+void InitAds_onMainMenu() {
+    Request("InitAds_onMainMenu");
+    if (All_AdsManager::Instance)
+        All_AdsManager::Instance->InitAds_onMainMenu();
+}
+
+void Show_InterstitialAds() {
+    Request("Show_InterstitialAds");
+    if (All_AdsManager::Instance)
+        All_AdsManager::Instance->Show_InterstitialAds();
+}
+
+void ShowInterstitialAd() {
+    Request("ShowInterstitialAd");
+    if (Interstitial_AdManager::Instance)
+        Interstitial_AdManager::Instance->ShowInterstitialAd();
+}
+
+void ShowIntersetialAdForPopup() {
+    Request("ShowIntersetialAdForPopup");
+    if (Interstitial_AdManager::Instance)
+        Interstitial_AdManager::Instance->ShowIntersetialAdForPopup();
+}
+
+void Show_RewardedAds(std::function<void()> onReward) {
+    Request("Show_RewardedAds");
+    if (All_AdsManager::Instance)
+        All_AdsManager::Instance->Show_RewardedAds(std::move(onReward));
+    else if (S().handlers.showRewarded)
+        S().handlers.showRewarded(std::move(onReward));
+}
+
+void ShowAdaptiveBanner() {
+    Request("ShowAdaptiveBanner");
+}
+void ShowBanner() {
+    Request("ShowBanner");
+}
+void HideBanner() {
+    Request("HideBanner");
+}
+void ShowRectBanner() {
+    Request("ShowRectBanner");
+}
+void HideRectBanner() {
+    Request("HideRectBanner");
+}
+
+void SetBannerFlags(bool rectangle_banner, bool banner_adaptive) {
+    Request(std::string("SetBannerFlags ") + (rectangle_banner ? "1" : "0") + (banner_adaptive ? "1" : "0"));
+    All_AdsManager::rectangle_banner = rectangle_banner;
+    All_AdsManager::banner_adaptive = banner_adaptive;
+}
+
+int ShopPanel_Count() {
+    return All_AdsManager::ShopPanel_Count;
+}
+void SetShopPanel_Count(int count) {
+    All_AdsManager::ShopPanel_Count = count;
+}
+
+bool TakeSplashBannerLoaded() {
+    return Take("isSplashBannerAdLoaded");
+}
+bool TakeAdaptiveBannerLoaded() {
+    return Take("isAdaptiveBannerAdLoaded_onMainMenu");
+}
+bool TakeRectBannerLoaded() {
+    return Take("isRectBannerAdLoaded_Splash");
+}
+bool TakeSplashInterstitialLoaded() {
+    if (Interstitial_AdManager::isSplashInterstitialAdLoaded) {
+        Interstitial_AdManager::isSplashInterstitialAdLoaded = false;
+        return true;
+    }
+    return Take("isSplashInterstitialAdLoaded");
+}
+
+void OpenStore() {
+    Request("OpenStore");
+}
+void freeCoins_Shop() {
+    Request("freeCoins_Shop");
+}
+
+const std::vector<std::string>& Recorded() {
+    return S().recorded;
+}
+void Clear() {
+    S().recorded.clear();
+}
+
+void Install(Handlers handlers) {
+    S().handlers = std::move(handlers);
+}
+
+}  // namespace velmora::AdRequests
