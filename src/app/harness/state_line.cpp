@@ -13,9 +13,11 @@
 #include "level/ui_touch_handler.h"
 #include "platform/ads_sdk/ads_sdk.h"
 #include "platform/core/runtime.h"
+#include "platform/kit/audio_facility.h"
 #include "platform/store/preference_store.h"
 #include "presentation/game_ui_controller.h"
 #include "presentation/menu_manager.h"
+#include "presentation/music_switch.h"
 #include "presentation/privacy_script.h"
 #include "traffic/movable_controller.h"
 #include "traffic/obstacle_controller.h"
@@ -122,6 +124,12 @@ nlohmann::ordered_json StateLine() {
     line["ads"] = AdsState();
     line["scene"] = Runtime::Current().activeSceneName();
     line["menu"] = VisibleMenu();
+    // What is heard: the sound volume, the master volume, music and vibration on or off.
+    const AudioFacility& audio = AudioFacility::Instance();
+    line["sound"] = {{"volume", Round(audio.volume(), 3)},
+                     {"master", Round(audio.listenerVolume(), 3)},
+                     {"music", MusicSwitch::IsOn()},
+                     {"vibration", audio.vibrationEnabled()}};
     return line;
 }
 
