@@ -1,8 +1,14 @@
 #include "level/json_reader.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <limits>
-#include <sstream>
+#include <set>
 
 namespace velmora {
 namespace {
@@ -13,8 +19,14 @@ std::string Found(const Json& value) {
         case Json::value_t::object:
             return "an object";
         case Json::value_t::array: {
-            // Short arrays are shown, so that a pair of the wrong shape is plain to see.
-            std::string text = value.dump();
+            // Short arrays of plain values are shown, so that a pair of the wrong
+            // shape is plain to see.
+            if (value.size() > 4)
+                return "an array";
+            for (const Json& item : value)
+                if (item.is_structured())
+                    return "an array";
+            std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
             return text.size() <= 24 ? text : "an array";
         }
         case Json::value_t::string:
@@ -28,31 +40,149 @@ std::string Found(const Json& value) {
     }
 }
 
+// Builds the document as nlohmann's own DOM builder does, and on the way keeps
+// the JSON path of the value being read, so that a number too large for a
+// double, a key given twice in one object, or a nesting too deep to walk safely
+// is a fault with its place.
+class CheckedBuilder {
+  public:
+    using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
+
+    CheckedBuilder(Json& root, JsonReader& in, std::string_view text)
+        : dom_(root, false), in_(in), text_(text) {}
+
+    bool null() { return Value() && dom_.null(); }
+    bool boolean(bool v) { return Value() && dom_.boolean(v); }
+    bool number_integer(Json::number_integer_t v) { return Value() && dom_.number_integer(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Value() && dom_.number_unsigned(v); }
+    bool number_float(Json::number_float_t v, const std::string& s) {
+        return Value() && dom_.number_float(v, s);
+    }
+    bool string(std::string& v) { return Value() && dom_.string(v); }
+    bool binary(Json::binary_t& v) { return Value() && dom_.binary(v); }
+
+    bool start_object(std::size_t n) { return Open(false) && dom_.start_object(n); }
+    bool key(std::string& k) {
+        Frame& frame = frames_.back();
+        frame.key = k;
+        if (!frame.keys.insert(k).second)
+            in_.Fault(JsonReader::Join(frame.path, k), "the key \"" + k + "\" is given twice in one object");
+        return dom_.key(k);
+    }
+    bool end_object() {
+        frames_.pop_back();
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t n) { return Open(true) && dom_.start_array(n); }
+    bool end_array() {
+        frames_.pop_back();
+        return dom_.end_array();
+    }
+
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+        // 406: a number beyond the range of a double; the fault is the value's.
+        if (e.id == 406)
+            in_.Fault(ValuePath(), "number " + token + " is out of range (" + Where(text_.rfind(token, position)) + ")");
+        else
+            in_.Fault("", std::string("not valid JSON: ") + e.what());
+        return false;
+    }
+
+  private:
+    struct Frame {
+        bool array = false;
+        std::size_t index = 0;
+        std::string key;
+        std::string path;
+        std::set<std::string> keys;
+    };
+
+    // Far deeper than any of our files; shallow enough that walking the
+    // document (and the library's own recursive printing) never runs out of stack.
+    static constexpr std::size_t kMaxDepth = 64;
+
+    std::string ValuePath() const {
+        if (frames_.empty())
+            return "";
+        const Frame& frame = frames_.back();
+        return frame.array ? JsonReader::Index(frame.path, frame.index)
+                           : JsonReader::Join(frame.path, frame.key);
+    }
+
+    bool Value() {
+        if (!frames_.empty() && frames_.back().array)
+            ++frames_.back().index;
+        return true;
+    }
+
+    bool Open(bool array) {
+        Frame frame;
+        frame.array = array;
+        frame.path = ValuePath();
+        if (frames_.size() >= kMaxDepth) {
+            in_.Fault(frame.path, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            return false;
+        }
+        Value();
+        frames_.push_back(std::move(frame));
+        return true;
+    }
+
+    // "line L, column C" of the byte at `offset`, both counted from 1.
+    std::string Where(std::size_t offset) const {
+        const std::string_view before = text_.substr(0, std::min(offset, text_.size()));
+        const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+        const std::size_t lastBreak = before.rfind('\n');
+        const std::size_t column = before.size() - (lastBreak == std::string_view::npos ? 0 : lastBreak + 1) + 1;
+        return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    }
+
+    Dom dom_;
+    JsonReader& in_;
+    std::string_view text_;
+    std::vector<Frame> frames_;
+};
+
 }  // namespace
 
 std::optional<Json> JsonReader::Parse(std::string_view text) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // The library's text carries the line and column of the fault.
-        Fault("", std::string("not valid JSON: ") + e.what());
+    const std::size_t faultsBefore = faults_.size();
+    Json root;
+    CheckedBuilder builder(root, *this, text);
+    const bool complete = Json::sax_parse(text, &builder);
+    if (!complete || faults_.size() != faultsBefore)
         return std::nullopt;
-    }
+    return root;
 }
 
 std::optional<std::string> JsonReader::ReadFile() {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        Fault("", "cannot open the file");
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Fault("", std::string("cannot open the file: ") + std::strerror(errno));
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        Fault("", "cannot read the file");
+    // Read at most one byte past the limit: a device such as /dev/zero never ends.
+    std::string text;
+    char buffer[1 << 16];
+    while (text.size() <= kMaxFileBytes) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            Fault("", std::string("cannot read the file: ") + std::strerror(errno));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (text.size() > kMaxFileBytes) {
+        Fault("", "the file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB");
         return std::nullopt;
     }
-    return text.str();
+    return text;
 }
 
 void JsonReader::Fault(std::string path, std::string message) {
@@ -114,7 +244,12 @@ std::optional<float> JsonReader::AsNumber(const Json& value, const std::string& 
         Fault(path, "expected a number, found " + Found(value));
         return std::nullopt;
     }
-    return value.get<float>();
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+        Fault(path, "number " + value.dump() + " is out of range");
+        return std::nullopt;
+    }
+    return static_cast<float>(d);
 }
 
 std::optional<std::string> JsonReader::AsString(const Json& value, const std::string& path) {

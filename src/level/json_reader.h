@@ -3,6 +3,7 @@
 // at, and a missing field or a value of the wrong type becomes a fault of the
 // file instead of an exception, so that one pass finds every fault.
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,11 +19,17 @@ using Json = nlohmann::json;
 
 class JsonReader {
   public:
+    // Data files are small; anything larger is not one of ours (or a device
+    // such as /dev/zero that never ends).
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
+
     explicit JsonReader(std::string file) : file_(std::move(file)) {}
 
     const std::string& file() const { return file_; }
 
-    // The file's text as JSON, or nothing (with a fault) when it does not parse.
+    // The file's text as JSON, or nothing (with a fault) when it does not parse,
+    // holds a number beyond a double, a key twice in one object, or is nested
+    // more than 64 deep.
     std::optional<Json> Parse(std::string_view text);
     // The text of the file at `file()`, or nothing (with a fault) when it cannot be read.
     std::optional<std::string> ReadFile();

@@ -12,6 +12,10 @@
 
 namespace velmora {
 
+// The largest grid side, and so the largest footprint side, a level may have:
+// far beyond any parking lot, and what every level tool can handle.
+inline constexpr int kMaxGridSide = 200;
+
 struct ObstacleData {
     const velmora::Obstacle* element = nullptr;  // kind, held by the level database
     Vec2i position{0, 0};                        // anchor cell

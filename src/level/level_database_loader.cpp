@@ -1,5 +1,6 @@
 #include "level/level_database_loader.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -17,16 +18,32 @@ std::string SizeText(Vec2i size) {
     return std::to_string(size.x) + " x " + std::to_string(size.y);
 }
 
-// Far beyond any parking lot; keeps cell arithmetic and cell lists of a broken file small.
-constexpr int kMaxSide = 1000;
-
 // A fault text when `size` is not a usable grid or footprint size, else empty.
+// Every tool that reads a level (the game, check, solve, stats) takes the same
+// largest grid, so a file that loads is one they can all handle.
 std::string SizeFault(const char* what, Vec2i size) {
     if (size.x < 1 || size.y < 1)
         return std::string(what) + " " + SizeText(size) + " must be at least 1 x 1";
-    if (size.x > kMaxSide || size.y > kMaxSide)
-        return std::string(what) + " " + SizeText(size) + " is larger than " + SizeText({kMaxSide, kMaxSide});
+    if (size.x > kMaxGridSide || size.y > kMaxGridSide)
+        return std::string(what) + " " + SizeText(size) + " is larger than " +
+               SizeText({kMaxGridSide, kMaxGridSide});
     return "";
+}
+
+// The cell diagonally opposite the anchor of a footprint placed at `anchor`
+// with `angle` (one of the quarter turns): with both on the grid, every cell is.
+Vec2i FarCorner(Vec2i anchor, Vec2i size, int angle) {
+    const int w = size.x - 1, h = size.y - 1;
+    switch (QuarterTurn(angle)) {
+        case 0:
+            return {anchor.x + w, anchor.y + h};
+        case 90:
+            return {anchor.x - h, anchor.y + w};
+        case 180:
+            return {anchor.x - w, anchor.y - h};
+        default:
+            return {anchor.x + h, anchor.y - w};
+    }
 }
 
 std::optional<FieldElement> ReadFieldElement(JsonReader& in, const Json& kind, const std::string& path) {
@@ -112,6 +129,7 @@ class LevelReader {
         auto level = std::make_unique<Level>();
         path_ = path;
         occupied_.clear();
+        owners_.clear();
         sizeKnown_ = false;
 
         if (auto size = in_.IntPair(json, path, "size")) {
@@ -122,6 +140,8 @@ class LevelReader {
             level->size = *size;
         }
         size_ = level->size;
+        if (sizeKnown_)
+            occupied_.assign(static_cast<size_t>(size_.x) * static_cast<size_t>(size_.y), -1);
 
         if (const Json* list = in_.Array(json, path, "obstacles"))
             ReadPlacements(*list, "obstacles", obstacles_, "obstacle", level->obstacles);
@@ -172,10 +192,13 @@ class LevelReader {
                 data.position = *position;
             data.angle = angle;
             if (kind && position && angleKnown && sizeKnown_) {
-                // An anchor off the grid is reported before its cells are counted
-                // from it, so that no far-off anchor overflows the cell arithmetic.
+                // The anchor and the far corner are checked before any cell is
+                // counted: no far-off anchor overflows the cell arithmetic, and
+                // a piece larger than the grid costs nothing to refuse.
                 if (!OnGrid(*position))
                     in_.Fault(path, OffGrid(*position));
+                else if (Vec2i corner = FarCorner(*position, kind->fieldElement.size, angle); !OnGrid(corner))
+                    in_.Fault(path, OffGrid(FirstOffGrid(*position, corner, angle)));
                 else
                     Cover(kind->fieldElement.GetGridCells(*position, angle), path);
             }
@@ -187,31 +210,42 @@ class LevelReader {
         return cell.x >= 0 && cell.x < size_.x && cell.y >= 0 && cell.y < size_.y;
     }
 
+    // The first cell off the grid in the order GetGridCells lists them, found
+    // without listing them: the footprint's inner side runs along y at 0 and
+    // 180 degrees and along x at 90 and 270; its cells go off the grid first
+    // along the inner side from the anchor, else along the outer side.
+    Vec2i FirstOffGrid(Vec2i anchor, Vec2i corner, int angle) const {
+        const bool innerAlongY = QuarterTurn(angle) % 180 == 0;
+        auto firstOff = [](int from, int to, int limit) {
+            return to > from ? limit : -1;  // the first value past the edge it crosses
+        };
+        const bool xOff = corner.x < 0 || corner.x >= size_.x;
+        const bool yOff = corner.y < 0 || corner.y >= size_.y;
+        if (innerAlongY ? yOff : !xOff)
+            return {anchor.x, firstOff(anchor.y, corner.y, size_.y)};
+        return {firstOff(anchor.x, corner.x, size_.x), anchor.y};
+    }
+
     std::string OffGrid(Vec2i cell) const {
         return "covers cell " + CellText(cell) + " outside the " + SizeText(size_) + " grid";
     }
 
-    // Marks the piece's cells; a cell off the grid or already taken is a fault.
+    // Marks the piece's cells, all on the grid; a cell already taken is a fault.
     void Cover(const std::vector<Vec2i>& cells, const std::string& path) {
-        bool offGridReported = false;
-        std::vector<std::string> clashes;
+        const int self = static_cast<int>(owners_.size());
+        owners_.push_back(path);
+        std::vector<int> clashes;
         for (Vec2i cell : cells) {
-            if (!OnGrid(cell)) {
-                if (!offGridReported)
-                    in_.Fault(path, OffGrid(cell));
-                offGridReported = true;
+            int& owner = occupied_[static_cast<size_t>(cell.y) * static_cast<size_t>(size_.x) +
+                                   static_cast<size_t>(cell.x)];
+            if (owner < 0) {
+                owner = self;
                 continue;
             }
-            auto [it, fresh] = occupied_.emplace(std::make_pair(cell.x, cell.y), path);
-            if (!fresh) {
-                const std::string& other = it->second;
-                bool named = false;
-                for (const std::string& c : clashes)
-                    named = named || c == other;
-                if (!named) {
-                    clashes.push_back(other);
-                    in_.Fault(path, "covers cell " + CellText(cell) + ", which " + other + " covers too");
-                }
+            if (std::find(clashes.begin(), clashes.end(), owner) == clashes.end()) {
+                clashes.push_back(owner);
+                in_.Fault(path, "covers cell " + CellText(cell) + ", which " +
+                                    owners_[static_cast<size_t>(owner)] + " covers too");
             }
         }
     }
@@ -223,7 +257,9 @@ class LevelReader {
     std::string path_;
     Vec2i size_{0, 0};
     bool sizeKnown_ = false;
-    std::map<std::pair<int, int>, std::string> occupied_;
+    // Per cell (row by row) the index in owners_ of the piece on it, or -1.
+    std::vector<int> occupied_;
+    std::vector<std::string> owners_;
 };
 
 void ReadTutorials(JsonReader& in, const Json& root, LevelDatabase& db, size_t levelsInFile) {
@@ -247,6 +283,9 @@ void ReadTutorials(JsonReader& in, const Json& root, LevelDatabase& db, size_t l
                 tutorial.levelRef = db.GetLevel(*levelIndex);  // nullptr when that level has faults
         }
         const Json* steps = in.Array(json, path, "steps");
+        // The tutorial runs step by step; one with no step never lets the player go.
+        if (steps && steps->empty())
+            in.Fault(JsonReader::Join(path, "steps"), "a tutorial needs at least one step");
         if (steps) {
             for (size_t s = 0; s < steps->size(); ++s) {
                 const std::string stepPath = JsonReader::Index(JsonReader::Join(path, "steps"), s);
@@ -294,6 +333,9 @@ LevelDatabase ParseLevelDatabase(std::string_view text, const std::string& file)
     size_t levelsInFile = 0;
     if (const Json* list = in.Array(*root, "", "levels")) {
         levelsInFile = list->size();
+        // The game starts a level of the list on every start.
+        if (list->empty())
+            in.Fault("levels", "the file needs at least one level");
         LevelReader reader(in, obstacles, movables);
         // A level that is not an object stays a null entry, so later indices still
         // line up for the tutorials; the file is refused anyway.

@@ -16,7 +16,7 @@ class SkinsReader {
     void ReadCarSkins(const Json& root, SkinCatalogue& out) {
         ReadList(root, "carSkins", [&](const Json& json, const std::string& path, int id) {
             auto skin = std::make_shared<CarSkinProduct>(id);
-            if (ReadTemplates(json, path, "movableTemplates", skin->movableTemplates)) {
+            if (ReadTemplates(json, path, "movableTemplates", kCarTemplateKind, skin->movableTemplates)) {
                 for (const auto& kind : database_.movableObjects)
                     CheckHolds(skin->movableTemplates, *kind, "movable object",
                                JsonReader::Join(path, "movableTemplates"));
@@ -29,8 +29,10 @@ class SkinsReader {
         ReadList(root, "environmentSkins", [&](const Json& json, const std::string& path, int id) {
             auto skin = std::make_shared<EnvironmentSkinProduct>(id);
             if (auto name = in_.String(json, path, "skinTemplate"))
-                skin->skinTemplate = Resolve(*name, JsonReader::Join(path, "skinTemplate"));
-            if (ReadTemplates(json, path, "obstacleTemplates", skin->obstacleTemplates)) {
+                skin->skinTemplate =
+                    Resolve(*name, JsonReader::Join(path, "skinTemplate"), kEnvironmentTemplateKind);
+            if (ReadTemplates(json, path, "obstacleTemplates", kObstacleTemplateKind,
+                              skin->obstacleTemplates)) {
                 for (const auto& kind : database_.obstacles)
                     CheckHolds(skin->obstacleTemplates, *kind, "obstacle",
                                JsonReader::Join(path, "obstacleTemplates"));
@@ -67,7 +69,7 @@ class SkinsReader {
     }
 
     // True when the list could be read in full (every name known).
-    bool ReadTemplates(const Json& json, const std::string& path, std::string_view key,
+    bool ReadTemplates(const Json& json, const std::string& path, std::string_view key, const char* kind,
                        std::vector<const Template*>& out) {
         const Json* list = in_.Array(json, path, key);
         if (!list)
@@ -77,17 +79,23 @@ class SkinsReader {
         for (size_t i = 0; i < list->size(); ++i) {
             const std::string at = JsonReader::Index(listPath, i);
             auto name = in_.AsString((*list)[i], at);
-            const Template* found = name ? Resolve(*name, at) : nullptr;
+            const Template* found = name ? Resolve(*name, at, kind) : nullptr;
             complete = complete && found != nullptr;
             out.push_back(found);
         }
         return complete;
     }
 
-    const Template* Resolve(const std::string& name, const std::string& path) {
+    const Template* Resolve(const std::string& name, const std::string& path, const char* kind) {
         const Template* found = lookup_(name);
-        if (!found)
+        if (!found) {
             in_.Fault(path, "unknown template \"" + name + "\"");
+            return nullptr;
+        }
+        if (!found->kind.empty() && found->kind != kind) {
+            in_.Fault(path, "template \"" + name + "\" is of kind " + found->kind + ", not " + kind);
+            return nullptr;
+        }
         return found;
     }
 

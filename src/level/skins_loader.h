@@ -22,6 +22,13 @@ namespace velmora {
 
 using TemplateLookup = std::function<const Template*(const std::string& name)>;
 
+// The template kinds a skin names: the game's templates carry them, and a skin
+// naming a template of another kind is refused (a pool of cars built from an
+// environment would crash the game on every start).
+inline constexpr const char kCarTemplateKind[] = "car";
+inline constexpr const char kObstacleTemplateKind[] = "obstacle";
+inline constexpr const char kEnvironmentTemplateKind[] = "environment";
+
 // Throws LoadError.
 SkinCatalogue LoadSkins(const std::string& file, const LevelDatabase& database, const TemplateLookup& lookup);
 SkinCatalogue ParseSkins(std::string_view text, const std::string& file, const LevelDatabase& database,

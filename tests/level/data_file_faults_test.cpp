@@ -34,6 +34,21 @@ std::string Car(const std::string& position, const std::string& angle) {
 
 const std::string kCar = Car("[0, 0]", "0");
 
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// Arrays in arrays, `depth` deep.
+std::string Nested(int depth) {
+    return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+}
+
+// A level list for files about their kinds: one car of kind "car".
+const std::string kCarLevel = R"([{"size": [3, 3], "obstacles": [], "movableObjects": [)" + kCar + "]}]";
+
 std::string Config(const std::string& rows) {
     return R"({"maxSpeed": 12, "acceleration": 40, "collisionData": [)" + rows + "]}";
 }
@@ -70,7 +85,33 @@ const FaultCase kFaults[] = {
      "grid size 0 x 3 must be at least 1 x 1"},
     {"GridSizeHuge", FileKind::Levels,
      LevelsFile(R"([{"size": [3, 100000], "obstacles": [], "movableObjects": [)" + kCar + "]}]"),
-     "levels[0].size", "grid size 3 x 100000 is larger than 1000 x 1000"},
+     "levels[0].size", "grid size 3 x 100000 is larger than 200 x 200"},
+    {"GridJustTooLarge", FileKind::Levels,
+     LevelsFile(R"([{"size": [201, 3], "obstacles": [], "movableObjects": [)" + kCar + "]}]"),
+     "levels[0].size", "grid size 201 x 3 is larger than 200 x 200"},
+    {"FootprintTooLarge", FileKind::Levels,
+     R"({"obstacles": [], "movableObjects": [{"id": "car", "shopIndex": 0, "fieldElement": {"size": [1, 201]}}],
+         "levels": )" +
+         kCarLevel + "}",
+     "movableObjects[0].fieldElement.size", "footprint 1 x 201 is larger than 200 x 200"},
+    {"NoLevels", FileKind::Levels, LevelsFile("[]"), "levels", "the file needs at least one level"},
+    {"TutorialWithoutSteps", FileKind::Levels, LevelsFile(kCarLevel, R"([{"level": 0, "steps": []}])"),
+     "tutorials[0].steps", "a tutorial needs at least one step"},
+    {"NumberBeyondDouble", FileKind::Levels,
+     R"({"obstacles": [], "movableObjects": [{"id": "car", "shopIndex": 0,
+         "fieldElement": {"size": [1, 2], "horizontalOffset": 1e309}}], "levels": []})",
+     "movableObjects[0].fieldElement.horizontalOffset", "number 1e309 is out of range (line 2, column 63)"},
+    {"NumberBeyondFloat", FileKind::Levels,
+     R"({"obstacles": [], "movableObjects": [{"id": "car", "shopIndex": 0,
+         "fieldElement": {"size": [1, 2], "verticalOffset": -1e39}}], "levels": )" +
+         kCarLevel + "}",
+     "movableObjects[0].fieldElement.verticalOffset", "number -1e+39 is out of range"},
+    {"KeyTwice", FileKind::Levels,
+     R"({"obstacles": [], "movableObjects": [], "levels": [{"size": [3, 3], "size": [4, 4]}]})",
+     "levels[0].size", "the key \"size\" is given twice in one object"},
+    {"NestedDeep", FileKind::Levels, Nested(100000), Repeat("[0]", 64), "nested deeper than 64 levels"},
+    {"ConfigNestedDeepInAField", FileKind::Config, R"({"maxSpeed": )" + Nested(100000) + "}",
+     "maxSpeed" + Repeat("[0]", 63), "nested deeper than 64 levels"},
     {"AnchorFarOffTheGrid", FileKind::Levels, OneLevel("", Car("[2147483647, 0]", "0")),
      "levels[0].movableObjects[0]", "covers cell (2147483647, 0) outside the 3 x 3 grid"},
     {"AngleAsString", FileKind::Levels, OneLevel("", Car("[0, 0]", R"("90")")),
@@ -102,27 +143,33 @@ const FaultCase kFaults[] = {
      "a level needs at least one car"},
     {"FootprintBelowOne", FileKind::Levels,
      R"({"obstacles": [], "movableObjects": [{"id": "car", "shopIndex": 0, "fieldElement": {"size": [1, 0]}}],
-         "levels": []})",
+         "levels": )" +
+         kCarLevel + "}",
      "movableObjects[0].fieldElement.size", "footprint 1 x 0 must be at least 1 x 1"},
     {"KindWithoutFieldElement", FileKind::Levels,
-     R"({"obstacles": [{"id": "cone", "shopIndex": 0}], "movableObjects": [], "levels": []})",
+     R"({"obstacles": [{"id": "cone", "shopIndex": 0}],
+         "movableObjects": [{"id": "car", "shopIndex": 0, "fieldElement": {"size": [1, 2]}}], "levels": )" +
+         kCarLevel + "}",
      "obstacles[0].fieldElement", "missing field"},
     {"TextureNotAString", FileKind::Levels,
      R"({"obstacles": [], "movableObjects": [{"id": "car", "shopIndex": 0,
-         "fieldElement": {"size": [1, 2], "texture": 3}}], "levels": []})",
+         "fieldElement": {"size": [1, 2], "texture": 3}}], "levels": )" +
+         kCarLevel + "}",
      "movableObjects[0].fieldElement.texture", "expected a string, found 3"},
     {"NegativeShopIndex", FileKind::Levels,
      R"({"obstacles": [], "movableObjects": [{"id": "car", "shopIndex": -1, "fieldElement": {"size": [1, 2]}}],
-         "levels": []})",
+         "levels": )" +
+         kCarLevel + "}",
      "movableObjects[0].shopIndex", "shopIndex -1 is negative"},
     {"DuplicateKindId", FileKind::Levels,
      R"({"obstacles": [], "movableObjects": [{"id": "car", "shopIndex": 0, "fieldElement": {"size": [1, 2]}},
                                              {"id": "car", "shopIndex": 1, "fieldElement": {"size": [1, 3]}}],
-         "levels": []})",
+         "levels": )" +
+         kCarLevel + "}",
      "movableObjects[1].id", "duplicate kind id \"car\" (also at movableObjects[0])"},
     {"TutorialOfMissingLevel", FileKind::Levels,
      LevelsFile(R"([{"size": [3, 3], "obstacles": [], "movableObjects": [)" + kCar + "]}]",
-                R"([{"level": 1, "steps": []}])"),
+                R"([{"level": 1, "steps": [{"carId": 0, "direction": "Top"}]}])"),
      "tutorials[0].level", "level 1 does not exist (the file has 1 levels)"},
     {"TutorialOfMissingCar", FileKind::Levels,
      LevelsFile(R"([{"size": [3, 3], "obstacles": [], "movableObjects": [)" + kCar + "]}]",
@@ -167,13 +214,19 @@ const FaultCase kFaults[] = {
      "environmentSkins[1].id", "duplicate skin id 0 (also at environmentSkins[0])"},
     {"NoEnvironmentSkin", FileKind::Skins, Skins(R"(["a", "b"])", ""), "environmentSkins",
      "at least one skin is needed"},
+    {"SkinNamesAnObstacleForACar", FileKind::Skins, Skins(R"(["a", "cone_t"])", kEnvironment),
+     "carSkins[0].movableTemplates[1]", "template \"cone_t\" is of kind obstacle, not car"},
+    {"SkinNamesACarForTheEnvironment", FileKind::Skins,
+     Skins(R"(["a", "b"])", R"({"id": 0, "skinTemplate": "car_t", "obstacleTemplates": ["c"]})"),
+     "environmentSkins[0].skinTemplate", "template \"car_t\" is of kind car, not environment"},
     {"SkinIdMissing", FileKind::Skins,
      R"({"carSkins": [{"movableTemplates": ["a", "b"]}], "environmentSkins": [)" + kEnvironment + "]}",
      "carSkins[0].id", "missing field"},
 };
 
 void Load(FileKind kind, const std::string& text, const std::string& file) {
-    static const Template templates[] = {{"a", {}}, {"b", {}}, {"c", {}}, {"env", {}}};
+    static const Template templates[] = {{"a", {}, ""},   {"b", {}, ""},        {"c", {}, ""},
+                                         {"env", {}, ""}, {"car_t", {}, "car"}, {"cone_t", {}, "obstacle"}};
     const TemplateLookup lookup = [](const std::string& name) -> const Template* {
         for (const Template& t : templates)
             if (t.name == name)
@@ -186,7 +239,8 @@ void Load(FileKind kind, const std::string& text, const std::string& file) {
                 R"({"obstacles": [{"id": "cone", "shopIndex": 0, "fieldElement": {"size": [1, 1]}}],
                     "movableObjects": [{"id": "car", "shopIndex": 0, "fieldElement": {"size": [1, 2]}},
                                        {"id": "van", "shopIndex": 1, "fieldElement": {"size": [1, 3]}}],
-                    "levels": []})",
+                    "levels": [{"size": [3, 3], "obstacles": [],
+                                "movableObjects": [{"element": "car", "position": [0, 0], "angle": 0}]}]})",
                 "levels.json");
             ParseSkins(text, file, kinds, lookup);
             break;

@@ -90,13 +90,22 @@ TEST(LevelDatabaseLoader, TutorialsMayBeLeftOut) {
     EXPECT_TRUE(db.tutorials.empty());
 }
 
-TEST(LevelDatabaseLoader, MissingFileIsRefused) {
-    try {
-        LoadLevelDatabase("/nonexistent/levels.json");
-        FAIL() << "loaded a file that does not exist";
-    } catch (const LoadError& e) {
-        EXPECT_EQ(e.file(), "/nonexistent/levels.json");
-        EXPECT_EQ(e.message(), "cannot open the file");
+TEST(LevelDatabaseLoader, AFileThatCannotBeReadInFullIsRefused) {
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    // /dev/zero never ends: the read stops at the size limit.
+    for (Case c : {Case{"/nonexistent/levels.json", "cannot open the file: No such file or directory"},
+                   Case{"/dev/zero", "the file is larger than 64 MB"},
+                   Case{"/", "cannot read the file: Is a directory"}}) {
+        try {
+            LoadLevelDatabase(c.file);
+            FAIL() << "loaded " << c.file;
+        } catch (const LoadError& e) {
+            EXPECT_EQ(e.file(), c.file);
+            EXPECT_EQ(e.message(), c.message);
+        }
     }
 }
 

@@ -36,7 +36,7 @@ const char kKinds[] = R"({
   "obstacles": [{"id": "cone", "shopIndex": 0, "fieldElement": {"size": [1, 1]}}],
   "movableObjects": [{"id": "car", "shopIndex": 0, "fieldElement": {"size": [1, 2]}},
                      {"id": "van", "shopIndex": 1, "fieldElement": {"size": [1, 3]}}],
-  "levels": []})";
+  "levels": [{"size": [3, 3], "obstacles": [], "movableObjects": [{"element": "car", "position": [0, 0], "angle": 0}]}]})";
 
 const char kSkins[] = R"({
   "carSkins": [{"id": 0, "movableTemplates": ["red.car", "red.van"]},

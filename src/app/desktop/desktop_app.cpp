@@ -326,7 +326,7 @@ int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& ga
     if (status != 0)
         std::cerr << "velmora: " << loop.error() << '\n';
     if (options.stateAtExit)
-        std::cout << harness::StateLine().dump() << std::endl;
+        std::cout << harness::JsonLine(harness::StateLine()) << std::endl;
     if (options.frameFigures) {
         FrameFigures f = loop.Figures();
         int dw = 0, dh = 0;

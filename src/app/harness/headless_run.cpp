@@ -149,7 +149,7 @@ class ScriptRunner {
         }
     }
 
-    void PrintState() { out_ << StateLine().dump() << '\n'; }
+    void PrintState() { out_ << JsonLine(StateLine()) << '\n'; }
 
   private:
     static bool IsInput(ScriptCommand::Kind kind) {
@@ -249,7 +249,7 @@ int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& comma
         line["type"] = "log";
         line["level"] = LevelName(level);
         line["text"] = text;
-        out << line.dump() << '\n';
+        out << JsonLine(line) << '\n';
     });
     struct RemoveListener {
         int id;

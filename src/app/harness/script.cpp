@@ -19,6 +19,27 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
+// A word of the script as a fault quotes it: in quotes, control bytes escaped
+// so that they cannot rewrite the terminal, long words cut.
+std::string Quote(const std::string& word) {
+    constexpr size_t kMaxQuoted = 60;
+    std::string out = "'";
+    for (size_t i = 0; i < word.size() && i < kMaxQuoted; ++i) {
+        const auto byte = static_cast<unsigned char>(word[i]);
+        if (byte < 0x20 || byte == 0x7f) {
+            static const char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += word[i];
+        }
+    }
+    if (word.size() > kMaxQuoted)
+        out += "...";
+    return out + "'";
+}
+
 bool ParseFloat(const std::string& text, float& value) {
     try {
         size_t used = 0;
@@ -61,7 +82,7 @@ std::vector<ScriptCommand> ParseScript(std::string_view text, const std::string&
         auto fail = [&](const std::string& message) { throw ScriptError(file, lineNumber, message); };
         auto expectArgs = [&](size_t count, const char* usage) {
             if (w.size() != count + 1)
-                fail("'" + w[0] + "' takes " + usage);
+                fail(Quote(w[0]) + " takes " + usage);
         };
         ScriptCommand c;
         c.line = lineNumber;
@@ -69,13 +90,14 @@ std::vector<ScriptCommand> ParseScript(std::string_view text, const std::string&
         if (op == "wait") {
             expectArgs(1, "one argument: seconds");
             c.kind = ScriptCommand::Kind::Wait;
-            if (!ParseFloat(w[1], c.seconds) || c.seconds < 0)
-                fail("'wait' needs a number of seconds of 0 or more, got '" + w[1] + "'");
+            if (!ParseFloat(w[1], c.seconds) || c.seconds < 0 || c.seconds > kMaxWaitSeconds)
+                fail("'wait' needs a number of seconds from 0 to " + std::to_string(int(kMaxWaitSeconds)) +
+                     ", got " + Quote(w[1]));
         } else if (op == "swipe") {
             expectArgs(2, "two arguments: car index and direction");
             c.kind = ScriptCommand::Kind::Swipe;
             if (!ParseInt(w[1], c.car) || c.car < 0)
-                fail("'swipe' needs a car index of 0 or more, got '" + w[1] + "'");
+                fail("'swipe' needs a car index of 0 or more, got " + Quote(w[1]));
             const std::string& d = w[2];
             if (d == "left")
                 c.direction = {-1, 0};
@@ -86,14 +108,14 @@ std::vector<ScriptCommand> ParseScript(std::string_view text, const std::string&
             else if (d == "down")
                 c.direction = {0, -1};
             else
-                fail("'swipe' direction must be left, right, up or down, got '" + d + "'");
+                fail("'swipe' direction must be left, right, up or down, got " + Quote(d));
         } else if (op == "press" || op == "drag" || op == "release") {
             expectArgs(2, "two arguments: x and y in screen pixels");
             c.kind = op == "press"
                          ? ScriptCommand::Kind::Press
                          : (op == "drag" ? ScriptCommand::Kind::Drag : ScriptCommand::Kind::Release);
             if (!ParseFloat(w[1], c.point.x) || !ParseFloat(w[2], c.point.y))
-                fail("'" + op + "' needs two numbers, got '" + w[1] + " " + w[2] + "'");
+                fail(Quote(op) + " needs two numbers, got " + Quote(w[1] + " " + w[2]));
         } else if (op == "click") {
             expectArgs(1, "one argument: the button's object name");
             c.kind = ScriptCommand::Kind::Click;
@@ -121,7 +143,7 @@ std::vector<ScriptCommand> ParseScript(std::string_view text, const std::string&
             expectArgs(0, "no arguments");
             c.kind = ScriptCommand::Kind::State;
         } else {
-            fail("unknown command '" + op + "'");
+            fail("unknown command " + Quote(op));
         }
         commands.push_back(c);
         if (end == text.size())

@@ -1,7 +1,7 @@
 #pragma once
 // The harness's script of inputs: one command a line, `#` starts a comment.
 //
-//   wait S                    advance game time by S seconds
+//   wait S                    advance game time by S seconds, 0 to kMaxWaitSeconds
 //   swipe I DIR               press on board car I, move 100 px towards DIR
 //                             (left, right, up, down), release
 //   press X Y | drag X Y | release X Y   raw pointer events, screen pixels
@@ -20,6 +20,10 @@
 #include "platform/core/math.h"
 
 namespace velmora::harness {
+
+// Ten minutes of game time: longer than any level takes, short enough that a
+// mistyped wait ends in a reasonable time.
+inline constexpr float kMaxWaitSeconds = 600;
 
 struct ScriptCommand {
     enum class Kind { Wait, Swipe, Press, Drag, Release, Click, Slider, State, Ad, Network, App };

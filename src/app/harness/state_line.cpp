@@ -133,4 +133,8 @@ nlohmann::ordered_json StateLine() {
     return line;
 }
 
+std::string JsonLine(const nlohmann::ordered_json& line) {
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 }  // namespace velmora::harness

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "level/level.h"
+
 namespace velmora::level_tools {
 
 // A block of whole cells: columns [column, column + columns), rows [row, row + rows);
@@ -49,10 +51,10 @@ bool MovesTowardsLarger(ScreenDirection direction);
 
 // Where the cars still on the board stand: per car the first column (across) or
 // row (along) of its cells, or kGone once it has left. The other coordinate never
-// changes. Grids are at most kMaxGridSide cells on a side.
+// changes. Grids are at most kMaxGridSide cells on a side, as the loader checks.
 using CarPositions = std::vector<std::uint8_t>;
 inline constexpr std::uint8_t kGone = 0xFF;
-inline constexpr int kMaxGridSide = 200;
+static_assert(kMaxGridSide < kGone, "a position must never read as kGone");
 
 CarPositions StartPositions(const Board& board);
 CellRect CarCells(const Board& board, const CarPositions& positions, int car);

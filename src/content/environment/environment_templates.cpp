@@ -10,6 +10,7 @@
 #include "level/environment_controller.h"
 #include "level/environment_start_panel.h"
 #include "level/environment_win_panel.h"
+#include "level/skins_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/box_collider.h"
@@ -180,7 +181,8 @@ void BuildEnvironment(GameObject& root, const Palette& palette) {
 }
 
 void Register(const char* name, const Palette& palette) {
-    RegisterTemplate(Template{name, [&palette](GameObject& root) { BuildEnvironment(root, palette); }});
+    RegisterTemplate(Template{name, [&palette](GameObject& root) { BuildEnvironment(root, palette); },
+                              kEnvironmentTemplateKind});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "content/traffic/palettes.h"
 #include "content/traffic/pedestrian_model.h"
 #include "content/traffic/walk_swing.h"
+#include "level/skins_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/box_collider.h"
@@ -464,11 +465,12 @@ const Template* PieceTemplate(const std::string& name) {
     const auto isSkin = [&skin](const char* s) { return skin == s; };
     if (std::any_of(std::begin(kCarSkins), std::end(kCarSkins), isSkin))
         return &RegisterTemplate(
-            {name, [name, skin, kind](GameObject& root) { BuildCar(root, skin, kind, PieceSize(name)); }});
+            {name, [name, skin, kind](GameObject& root) { BuildCar(root, skin, kind, PieceSize(name)); },
+             kCarTemplateKind});
     if (std::any_of(std::begin(kEnvironmentSkins), std::end(kEnvironmentSkins), isSkin))
-        return &RegisterTemplate({name, [name, skin, kind](GameObject& root) {
-                                      BuildObstacle(root, skin, kind, PieceSize(name));
-                                  }});
+        return &RegisterTemplate(
+            {name, [name, skin, kind](GameObject& root) { BuildObstacle(root, skin, kind, PieceSize(name)); },
+             kObstacleTemplateKind});
     return nullptr;
 }
 

@@ -127,8 +127,11 @@ PointerEventData EventSystem::Data(const Pointer& p, int id, const Vec2& delta, 
 
 void EventSystem::Down(const Vec2& position, int id) {
     // A second press of a pointer that never came up ends the first one.
-    if (auto it = pointers_.find(id); it != pointers_.end())
-        Up(it->second.position, id);
+    // Up erases the entry: pass a copy of its position, not a reference into it.
+    if (auto it = pointers_.find(id); it != pointers_.end()) {
+        const Vec2 last = it->second.position;
+        Up(last, id);
+    }
     GameObject* hit = TopObject(position);
     GameObject* downTarget = FindHandlerObject<IPointerDownHandler>(hit);
     GameObject* press = downTarget ? downTarget : FindHandlerObject<IPointerClickHandler>(hit);

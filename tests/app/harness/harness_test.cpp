@@ -49,11 +49,18 @@ TEST(Script, AFaultNamesTheFileAndTheLine) {
     for (Case c :
          {Case{"state\njump 3", "s.txt:2: unknown command 'jump'"},
           Case{"wait", "s.txt:1: 'wait' takes one argument: seconds"},
-          Case{"wait -1", "s.txt:1: 'wait' needs a number of seconds of 0 or more, got '-1'"},
-          Case{"wait 1s", "s.txt:1: 'wait' needs a number of seconds of 0 or more, got '1s'"},
+          Case{"wait -1", "s.txt:1: 'wait' needs a number of seconds from 0 to 600, got '-1'"},
+          Case{"wait 1s", "s.txt:1: 'wait' needs a number of seconds from 0 to 600, got '1s'"},
+          Case{"wait 600.1", "s.txt:1: 'wait' needs a number of seconds from 0 to 600, got '600.1'"},
+          Case{"wait 1e9", "s.txt:1: 'wait' needs a number of seconds from 0 to 600, got '1e9'"},
+          Case{"wait 1e19", "s.txt:1: 'wait' needs a number of seconds from 0 to 600, got '1e19'"},
+          Case{"wait nan", "s.txt:1: 'wait' needs a number of seconds from 0 to 600, got 'nan'"},
+          Case{"\x1b[2Jfly\x02", "s.txt:1: unknown command '\\x1b[2Jfly\\x02'"},
+          Case{"swipe 0 up\x01", "s.txt:1: 'swipe' direction must be left, right, up or down, got 'up\\x01'"},
           Case{"swipe 0 north", "s.txt:1: 'swipe' direction must be left, right, up or down, got 'north'"},
           Case{"swipe x up", "s.txt:1: 'swipe' needs a car index of 0 or more, got 'x'"},
           Case{"\n\npress 1", "s.txt:3: 'press' takes two arguments: x and y in screen pixels"},
+          Case{"press 1 \x7f", "s.txt:1: 'press' needs two numbers, got '1 \\x7f'"},
           Case{"click", "s.txt:1: 'click' takes one argument: the button's object name"},
           Case{"state now", "s.txt:1: 'state' takes no arguments"}}) {
         try {
@@ -208,6 +215,23 @@ TEST_F(HarnessRun, FaultsOfTheScriptOrOptionsExitWithStatus2) {
         EXPECT_EQ(Run(), 2) << c.script;
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
     }
+}
+
+TEST_F(HarnessRun, TextsThatAreNotUtf8GoOutWithTheBadBytesReplaced) {
+    // A data directory named in Latin-1, holding a save that logs its path.
+    options.dataDir = (root / "d\xe9j\xe0-\xff").string();
+    std::filesystem::create_directories(options.dataDir);
+    std::ofstream(std::filesystem::path(options.dataDir) / "prefs.json") << "not json";
+    options.script = Write("s.txt", "state\n");
+    ASSERT_EQ(Run(), 0) << err.str();
+    bool named = false;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        const auto j = nlohmann::json::parse(line);
+        named = named || (j["type"] == "log" &&
+                          j["text"].get<std::string>().find("d\xef\xbf\xbdj") != std::string::npos);
+    }
+    EXPECT_TRUE(named) << out.str();
 }
 
 TEST_F(HarnessRun, ASwipedCarDrivesOutAndTheLastOneWinsTheLevel) {

@@ -115,6 +115,23 @@ TEST_F(RoutingTest, PressOutsideEveryElementReachesTheInputSurface) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"Play"}));
 }
 
+// A press that never came up (a lost release event) is ended by the next press
+// of the same pointer, at the place the pointer was last seen.
+TEST_F(RoutingTest, ASecondPressEndsTheFirstWhereThePointerWasLast) {
+    Press(Vec2(100, 200));
+    Move(Vec2(130, 260));
+    Press(Vec2(400, 500));
+    Release(Vec2(400, 500));
+    const auto& e = surface->events;
+    ASSERT_EQ(e.size(), 5u);
+    EXPECT_EQ(e[2].kind, "up");
+    EXPECT_EQ(e[2].position, Vec2(130, 260));
+    EXPECT_EQ(e[2].pressPosition, Vec2(100, 200));
+    EXPECT_EQ(e[3].kind, "down");
+    EXPECT_EQ(e[3].pressPosition, Vec2(400, 500));
+    EXPECT_EQ(e[4].kind, "up");
+}
+
 TEST_F(RoutingTest, ClickNeedsTheReleaseOverThePressedButton) {
     Button& a = MakeButton("A", hud, Vec2(-300, 0), clicks);
     MakeButton("B", hud, Vec2(300, 0), clicks);
