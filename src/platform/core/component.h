@@ -65,6 +65,9 @@ class Component {
     bool wantsUpdate_ = true;
     bool wantsLateUpdate_ = true;
     bool destroyed_ = false;
+    bool startQueued_ = false;
+    // Place on the runtime's FixedUpdate, Update and LateUpdate lists; -1: not on it.
+    int hookSlot_[3] = {-1, -1, -1};
 };
 
 }  // namespace velmora

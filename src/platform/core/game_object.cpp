@@ -5,8 +5,12 @@
 
 namespace velmora {
 
+namespace {
+uint64_t gObjectsMade = 0;
+}  // namespace
+
 GameObject::GameObject(Runtime& runtime, std::string name)
-    : runtime_(runtime), transform_(*this), name_(std::move(name)) {}
+    : runtime_(runtime), transform_(*this), name_(std::move(name)), creationOrder_(++gObjectsMade) {}
 
 GameObject::~GameObject() = default;
 

@@ -3,6 +3,7 @@
 // transform with the hierarchy, and its components. Objects belong to the
 // runtime; Destroy takes effect at the end of the frame.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -46,6 +47,9 @@ class GameObject {
     // True from Destroy until the object is gone at the end of the frame.
     bool destroyPending() const { return destroyPending_; }
 
+    // Grows with every object made: roots are ordered by it.
+    uint64_t creationOrder() const { return creationOrder_; }
+
     // Turns false when the object is deleted; lets delayed work (tweens, queued
     // calls) find out that its target is gone instead of touching freed memory.
     std::weak_ptr<void> aliveToken() const { return alive_; }
@@ -83,6 +87,7 @@ class GameObject {
     bool activeInHierarchy_ = true;
     bool survivesSceneLoad_ = false;
     bool destroyPending_ = false;
+    uint64_t creationOrder_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

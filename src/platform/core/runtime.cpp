@@ -25,7 +25,6 @@ Runtime::~Runtime() {
     for (GameObject* root : RootObjects())
         DestroyTree(*root);
     objects_.clear();
-    components_.clear();
     services_.clear();
     serviceByType_.clear();
     Statics::ResetAll();
@@ -67,13 +66,13 @@ void Runtime::Frame(float unscaledSeconds) {
     // 5. Update, then routines waiting for a frame, seconds or a condition,
     //    then named delayed calls, tweens, and work posted to the main thread.
     RunPendingStarts();
-    CallEach<&Component::Update, &Component::wantsUpdate_>(updaters_);
+    CallEach<&Component::Update>(updaters_);
     routines_.ResumeFrameWaits();
     namedCalls_.RunDue();
     for (size_t i = 0; i < services_.size(); ++i)
         services_[i]->OnTweenPhase(time_.deltaTime());
     mainThread_.Drain();
-    CallEach<&Component::LateUpdate, &Component::wantsLateUpdate_>(lateUpdaters_);
+    CallEach<&Component::LateUpdate>(lateUpdaters_);
 
     // 6. Objects destroyed during the frame go; a requested scene loads.
     FlushDestroyed();
@@ -86,55 +85,81 @@ void Runtime::Frame(float unscaledSeconds) {
 
 void Runtime::RunFixedStep() {
     time_.BeginStep();
-    CallEach<&Component::FixedUpdate, &Component::wantsFixedUpdate_>(fixedUpdaters_);
+    CallEach<&Component::FixedUpdate>(fixedUpdaters_);
     routines_.ResumeStepWaits();
     for (size_t i = 0; i < services_.size(); ++i)
         services_[i]->OnPhysicsStep(Time::kFixedStep);
     time_.EndStep();
 }
 
-template <void (Component::*Hook)(), bool Component::*Wants>
+template <void (Component::*Hook)()>
 void Runtime::CallEach(HookList& list) {
-    // Walk by index up to the size at the start: components added during the
-    // walk are first called next frame, and none is removed before the frame's
-    // end. Components whose hook is the empty base version leave the list at
-    // the end of the frame, so each list soon holds only real users of its hook.
+    // Walk by index up to the size at the start: components that join during
+    // the walk are first called next frame; those that leave leave a hole. A
+    // component whose hook is the empty base version leaves after that call.
+    CloseHoles(list);
     const size_t count = list.members.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list.members[i];
-        if (!(c->*Wants))
+        if (!c || !c->started_)
             continue;
-        if (c->enableCalled_ && c->started_) {
-            (c->*Hook)();
-            if (!(c->*Wants))
-                list.prune = true;
-        }
+        (c->*Hook)();
+        if (!(c->*list.wants))
+            Leave(list, c);
     }
 }
 
+void Runtime::JoinHookLists(Component* c) {
+    for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+        if (!(c->*list->wants) || c->hookSlot_[list->slot] >= 0)
+            continue;
+        c->hookSlot_[list->slot] = static_cast<int>(list->members.size());
+        list->members.push_back(c);
+    }
+}
+
+void Runtime::LeaveHookLists(Component* c) {
+    for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+        Leave(*list, c);
+}
+
+void Runtime::Leave(HookList& list, Component* c) {
+    int& slot = c->hookSlot_[list.slot];
+    if (slot < 0)
+        return;
+    list.members[static_cast<size_t>(slot)] = nullptr;
+    slot = -1;
+    ++list.holes;
+}
+
+void Runtime::CloseHoles(HookList& list) {
+    if (list.holes == 0)
+        return;
+    size_t kept = 0;
+    for (Component* c : list.members) {
+        if (!c)
+            continue;
+        c->hookSlot_[list.slot] = static_cast<int>(kept);
+        list.members[kept++] = c;
+    }
+    list.members.resize(kept);
+    list.holes = 0;
+}
+
 void Runtime::RunPendingStarts() {
-    // Start may create objects whose components become ready at once; they are
-    // started in the same call, up to a bound that stops a runaway chain.
+    // Start may enable components that become ready at once; they are started
+    // in the same call, up to a bound that stops a runaway chain. A component
+    // disabled again before its Start drops out; enabling queues it anew.
     for (int round = 0; round < 8 && !pendingStart_.empty(); ++round) {
-        std::vector<Component*> batch;
-        batch.swap(pendingStart_);
-        std::vector<Component*> waiting;
-        bool startedAny = false;
-        for (Component* c : batch) {
-            if (c->destroyed_ || c->started_)
+        startBatch_.swap(pendingStart_);
+        for (Component* c : startBatch_) {
+            c->startQueued_ = false;
+            if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled())
                 continue;
-            if (!c->isActiveAndEnabled()) {
-                waiting.push_back(c);
-                continue;
-            }
             c->started_ = true;
-            startedAny = true;
             c->Start();
         }
-        waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
-        pendingStart_.swap(waiting);
-        if (!startedAny)
-            break;
+        startBatch_.clear();
     }
 }
 
@@ -181,10 +206,6 @@ Runtime::BuildScope::~BuildScope() {
 }
 
 void Runtime::OnComponentAdded(Component* c) {
-    components_.push_back(c);
-    fixedUpdaters_.members.push_back(c);
-    updaters_.members.push_back(c);
-    lateUpdaters_.members.push_back(c);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(c);
         return;
@@ -196,7 +217,6 @@ void Runtime::OnComponentAdded(Component* c) {
 void Runtime::Awaken(Component* c) {
     c->awoken_ = true;
     c->Awake();
-    pendingStart_.push_back(c);
     if (!c->destroyed_ && c->enabled_ && c->owner_->activeInHierarchy_)
         CallEnable(c);
 }
@@ -205,6 +225,11 @@ void Runtime::CallEnable(Component* c) {
     if (c->enableCalled_)
         return;
     c->enableCalled_ = true;
+    JoinHookLists(c);
+    if (!c->started_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        pendingStart_.push_back(c);
+    }
     c->OnEnable();
 }
 
@@ -212,6 +237,7 @@ void Runtime::CallDisable(Component* c) {
     if (!c->enableCalled_)
         return;
     c->enableCalled_ = false;
+    LeaveHookLists(c);
     c->OnDisable();
 }
 
@@ -281,6 +307,7 @@ void Runtime::DestroyTree(GameObject& object) {
         if (c->awoken_)
             c->OnDestroy();
         c->destroyed_ = true;
+        LeaveHookLists(c);  // in case OnDestroy enabled it again
     }
     componentsDirty_ = true;
 }
@@ -293,15 +320,10 @@ void Runtime::FlushDestroyed() {
         for (GameObject* o : queue)
             DestroyTree(*o);
     }
-    if (componentsDirty_)
-        for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
-            list->prune = true;
-    PruneHookLists();
     if (!componentsDirty_)
         return;
     componentsDirty_ = false;
     auto gone = [](Component* c) { return c->destroyed_; };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone),
                         pendingStart_.end());
     pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(), gone),
@@ -317,20 +339,6 @@ void Runtime::FlushDestroyed() {
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; }),
                    objects_.end());
-}
-
-void Runtime::PruneHookLists() {
-    auto prune = [](HookList& list, bool Component::*wants) {
-        if (!list.prune)
-            return;
-        list.prune = false;
-        auto drop = [wants](Component* c) { return c->destroyed_ || !(c->*wants); };
-        list.members.erase(std::remove_if(list.members.begin(), list.members.end(), drop),
-                           list.members.end());
-    };
-    prune(fixedUpdaters_, &Component::wantsFixedUpdate_);
-    prune(updaters_, &Component::wantsUpdate_);
-    prune(lateUpdaters_, &Component::wantsLateUpdate_);
 }
 
 GameObject* Runtime::FindObjectByName(const std::string& name) const {

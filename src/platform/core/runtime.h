@@ -83,6 +83,16 @@ class Runtime {
     int activeSceneIndex() const;
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
 
+    // What the frame walks hold now (holes left since the last walk included),
+    // and the components waiting for their Start: for tests and benchmarks.
+    struct WalkSizes {
+        size_t fixedUpdate, update, lateUpdate, pendingStart;
+    };
+    WalkSizes walkSizes() const {
+        return {fixedUpdaters_.members.size(), updaters_.members.size(), lateUpdaters_.members.size(),
+                pendingStart_.size()};
+    }
+
     // Services, created on first use.
     template <class T>
     T& Get();
@@ -101,13 +111,21 @@ class Runtime {
     void OnDeactivated(GameObject& object);
     void RunPendingStarts();
     void RunFixedStep();
+    // The components a per-frame walk calls: active, enabled and overriding the
+    // hook, in the order they joined. Leaving leaves a hole (nullptr), so that a
+    // walk in progress keeps its places; the next walk closes the holes first.
     struct HookList {
-        std::vector<Component*> members;  // creation order
-        bool prune = false;
+        int slot;  // index into Component::hookSlot_
+        bool Component::*wants;
+        std::vector<Component*> members;
+        size_t holes = 0;
     };
-    template <void (Component::*Hook)(), bool Component::*Wants>
+    void JoinHookLists(Component* component);
+    void LeaveHookLists(Component* component);
+    static void Leave(HookList& list, Component* component);
+    static void CloseHoles(HookList& list);
+    template <void (Component::*Hook)()>
     void CallEach(HookList& list);
-    void PruneHookLists();
     void FlushDestroyed();
     void DestroyTree(GameObject& object);
     void FinishLoadScene();
@@ -121,10 +139,14 @@ class Runtime {
     std::unordered_map<std::type_index, Service*> serviceByType_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // creation order
-    HookList fixedUpdaters_, updaters_, lateUpdaters_;
+    HookList fixedUpdaters_{0, &Component::wantsFixedUpdate_, {}};
+    HookList updaters_{1, &Component::wantsUpdate_, {}};
+    HookList lateUpdaters_{2, &Component::wantsLateUpdate_, {}};
     std::vector<Component*> pendingAwake_;  // added inside a build scope
+    // Enabled before their Start, in the order they were enabled; the batch
+    // being started is kept apart, so neither vector is made anew.
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startBatch_;
     std::vector<GameObject*> destroyQueue_;
     int buildDepth_ = 0;
     bool componentsDirty_ = false;

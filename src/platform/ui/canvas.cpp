@@ -4,12 +4,18 @@
 #include "platform/core/runtime.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/graphic_registry.h"
 #include "platform/ui/rect_transform.h"
 
 namespace velmora {
 
 void Canvas::Awake() {
     EnsureRectTransform(gameObject());
+    gameObject().runtime().Get<GraphicRegistry>().AddCanvas(*this);
+}
+
+void Canvas::OnDestroy() {
+    gameObject().runtime().Get<GraphicRegistry>().RemoveCanvas(*this);
 }
 
 bool Canvas::isRootCanvas() const {

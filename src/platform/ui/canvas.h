@@ -37,7 +37,9 @@ class Canvas : public Component {
     RectTransform& rectTransform();
 
   protected:
+    // Known to the runtime's GraphicRegistry from Awake to OnDestroy.
     void Awake() override;
+    void OnDestroy() override;
 };
 
 // A disabled Canvas at or above the object hides it from the player.

@@ -1,52 +1,22 @@
 #include "platform/ui/canvas_draw_list.h"
 
-#include <algorithm>
-
 #include "platform/core/runtime.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/graphic.h"
+#include "platform/ui/graphic_registry.h"
 
 namespace velmora {
 
-namespace {
-struct Context {
-    Canvas* root = nullptr;
-    int order = 0;
-};
-
-void Visit(GameObject& object, Context ctx, std::vector<CanvasGraphic>& out) {
-    if (!object.activeSelf() || object.destroyPending())
+void CollectCanvasGraphics(const Runtime& runtime, std::vector<CanvasGraphic>& out) {
+    out.clear();
+    const GraphicRegistry* registry = runtime.Find<GraphicRegistry>();
+    if (!registry)
         return;
-    for (Canvas* c : object.GetComponents<Canvas>()) {
-        if (!c->enabled())
-            return;
-        if (!ctx.root) {
-            ctx.root = c;
-            ctx.order = c->sortingOrder;
-        } else if (c->overrideSorting) {
-            ctx.order = c->sortingOrder;
-        }
-    }
-    if (ctx.root) {
-        bool screen = ctx.root->renderMode == RenderMode::ScreenSpaceOverlay;
-        for (Graphic* g : object.GetComponents<Graphic>())
-            if (g->enabled())
-                out.push_back(CanvasGraphic{g, ctx.root, ctx.order, screen});
-    }
-    for (Transform* child : object.transform().children())
-        Visit(child->gameObject(), ctx, out);
+    for (const GraphicRegistry::Placement* p : registry->DrawOrder())
+        out.push_back(CanvasGraphic{p->graphic, p->rootCanvas, p->sortingOrder, p->screenSpace});
 }
-}  // namespace
 
 std::vector<CanvasGraphic> CollectCanvasGraphics(const Runtime& runtime) {
     std::vector<CanvasGraphic> out;
-    for (GameObject* root : runtime.RootObjects())
-        Visit(*root, Context{}, out);
-    std::stable_sort(out.begin(), out.end(), [](const CanvasGraphic& a, const CanvasGraphic& b) {
-        if (a.screenSpace != b.screenSpace)
-            return !a.screenSpace;
-        return a.sortingOrder < b.sortingOrder;
-    });
+    CollectCanvasGraphics(runtime, out);
     return out;
 }
 

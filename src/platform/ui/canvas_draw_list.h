@@ -3,7 +3,7 @@
 // canvases first, then screen-space ones; within each, by canvas sorting order
 // (a nested canvas with overrideSorting by its own), then in hierarchy order,
 // depth first. Inactive objects and everything under a disabled Canvas are
-// left out. The desktop draws this list; pointer routing walks it backwards.
+// left out. The desktop draws this list, from the GraphicRegistry.
 
 #include <vector>
 
@@ -21,5 +21,7 @@ struct CanvasGraphic {
 };
 
 std::vector<CanvasGraphic> CollectCanvasGraphics(const Runtime& runtime);
+// The same into `out`, whose storage is reused from frame to frame.
+void CollectCanvasGraphics(const Runtime& runtime, std::vector<CanvasGraphic>& out);
 
 }  // namespace velmora

@@ -1,10 +1,12 @@
 #include "platform/ui/event_system.h"
 
+#include <algorithm>
+
 #include "platform/core/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/canvas_draw_list.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/graphic_registry.h"
 
 namespace velmora {
 
@@ -92,20 +94,28 @@ void EventSystem::OnPointerPhase() {
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(const Vec2& position) const {
-    std::vector<Graphic*> hits;
-    std::vector<CanvasGraphic> list = CollectCanvasGraphics(runtime_);
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->screenSpace && it->graphic->CatchesScreenPoint(position))
-            hits.push_back(it->graphic);
-    return hits;
+    const GraphicRegistry& registry = runtime_.Get<GraphicRegistry>();
+    std::vector<GraphicRegistry::Placement> hits;
+    GraphicRegistry::Placement p;
+    for (Graphic* g : registry.graphics())
+        if (g->CatchesScreenPoint(position) && registry.Place(*g, p) && p.screenSpace)
+            hits.push_back(p);
+    std::sort(hits.begin(), hits.end(),
+              [](const auto& a, const auto& b) { return GraphicRegistry::DrawnBefore(b, a); });
+    std::vector<Graphic*> out;
+    for (const auto& h : hits)
+        out.push_back(h.graphic);
+    return out;
 }
 
 Graphic* EventSystem::RaycastTop(const Vec2& position) const {
-    std::vector<CanvasGraphic> list = CollectCanvasGraphics(runtime_);
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->screenSpace && it->graphic->CatchesScreenPoint(position))
-            return it->graphic;
-    return nullptr;
+    const GraphicRegistry& registry = runtime_.Get<GraphicRegistry>();
+    GraphicRegistry::Placement best, p;
+    for (Graphic* g : registry.graphics())
+        if (g->CatchesScreenPoint(position) && registry.Place(*g, p) && p.screenSpace &&
+            (!best.graphic || GraphicRegistry::DrawnBefore(best, p)))
+            best = p;
+    return best.graphic;
 }
 
 GameObject* EventSystem::TopObject(const Vec2& position) const {

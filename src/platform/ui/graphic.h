@@ -29,6 +29,14 @@ class Graphic : public Component {
 
   protected:
     void Awake() override;
+    // Listed in the runtime's GraphicRegistry while active and enabled; a
+    // subclass that overrides these calls them.
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    friend class GraphicRegistry;
+    int registrySlot_ = -1;
 };
 
 }  // namespace velmora

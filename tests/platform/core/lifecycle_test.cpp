@@ -135,6 +135,66 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateIsFirstUpdatedNextFrame) {
     EXPECT_EQ(gLog, (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
 }
 
+// Updates only; the other hooks stay the base versions.
+class Counter : public Behaviour {
+  public:
+    int updates = 0;
+    Counter* disableOnUpdate = nullptr;
+    GameObject* activateOnUpdate = nullptr;
+
+  protected:
+    void Update() override {
+        ++updates;
+        if (disableOnUpdate)
+            disableOnUpdate->SetEnabled(false);
+        if (activateOnUpdate)
+            activateOnUpdate->SetActive(true);
+    }
+};
+
+TEST_F(LifecycleTest, WalksHoldOnlyActiveEnabledComponentsThatOverrideTheHook) {
+    // A pool of 100 objects made and put away before their first frame.
+    std::vector<Counter*> pool;
+    for (int i = 0; i < 100; ++i) {
+        GameObject* o = runtime->CreateObject("pooled");
+        pool.push_back(&o->AddComponent<Counter>());
+        o->SetActive(false);
+    }
+    Frames(2);
+    EXPECT_EQ(runtime->walkSizes().update, 0u);
+    EXPECT_EQ(runtime->walkSizes().pendingStart, 0u) << "not re-queued while inactive";
+
+    pool[7]->gameObject().SetActive(true);
+    Frames(2);
+    EXPECT_EQ(pool[7]->updates, 2);
+    EXPECT_EQ(runtime->walkSizes().update, 1u);
+    EXPECT_EQ(runtime->walkSizes().fixedUpdate, 0u) << "the base FixedUpdate drops out after one call";
+    pool[7]->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(runtime->walkSizes().update, 0u);
+    pool[7]->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(pool[7]->updates, 3);
+}
+
+TEST_F(LifecycleTest, ChangesDuringAWalkTakeEffectAtOnceForLeavingAndNextFrameForJoining) {
+    GameObject* a = runtime->CreateObject("a");
+    GameObject* b = runtime->CreateObject("b");
+    GameObject* c = runtime->CreateObject("c");
+    Counter& first = a->AddComponent<Counter>();
+    Counter& second = b->AddComponent<Counter>();
+    Counter& late = c->AddComponent<Counter>();
+    c->SetActive(false);
+    Frames(1);
+    first.disableOnUpdate = &second;  // called before second this frame
+    first.activateOnUpdate = c;
+    Frames(1);
+    EXPECT_EQ(second.updates, 1) << "disabled by an earlier component: not called";
+    EXPECT_EQ(late.updates, 0) << "activated during the walk: first called next frame";
+    Frames(1);
+    EXPECT_EQ(late.updates, 1);
+}
+
 TEST_F(LifecycleTest, FindByTypeSkipsInactiveAndDestroyedUnlessAsked) {
     GameObject* a = runtime->CreateObject("a");
     a->AddComponent<Recorder>("a");

@@ -79,6 +79,22 @@ TEST_F(RoutingTest, TopmostButtonTakesThePress) {
     EXPECT_TRUE(surface->events.empty());
 }
 
+TEST_F(RoutingTest, TheTopmostFollowsSiblingOrderParentsAndActivation) {
+    Button& below = MakeButton("Below", hud, Vec2(0), clicks);
+    Button& above = MakeButton("Above", hud, Vec2(0), clicks);
+    Tap(At(Vec2(0)));
+    above.transform().SetSiblingIndex(0);  // now drawn first, under Below
+    Tap(At(Vec2(0)));
+    below.gameObject().SetActive(false);
+    Tap(At(Vec2(0)));
+    below.gameObject().SetActive(true);
+    Tap(At(Vec2(0)));
+    GameObject* popup = MakeCanvas("Popup", 5);
+    above.transform().SetParent(&popup->transform(), false);
+    Tap(At(Vec2(0)));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Above", "Below", "Above", "Below", "Above"}));
+}
+
 TEST_F(RoutingTest, PressOutsideEveryElementReachesTheInputSurface) {
     MakeButton("Play", hud, Vec2(0), clicks);
     Press(Vec2(100, 200));
