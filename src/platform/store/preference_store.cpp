@@ -1,5 +1,6 @@
 #include "platform/store/preference_store.h"
 
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -115,6 +116,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path dataDirectory)
 
 PreferenceStore::~PreferenceStore() {
     SaveIfChanged();
+    FinishBackgroundSave();
     if (gCurrent == this)
         gCurrent = nullptr;
 }
@@ -143,17 +145,31 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
-    entries_[key] = Entry{Type::Int, value, 0, {}};
-    MarkDirty();
+    Set(key, Entry{Type::Int, value, 0, {}});
 }
 
 void PreferenceStore::SetFloat(const std::string& key, float value) {
-    entries_[key] = Entry{Type::Float, 0, value, {}};
-    MarkDirty();
+    Set(key, Entry{Type::Float, 0, value, {}});
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    entries_[key] = Entry{Type::String, 0, 0, value};
+    Set(key, Entry{Type::String, 0, 0, value});
+}
+
+void PreferenceStore::Set(const std::string& key, Entry entry) {
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        Entry& old = it->second;
+        // Floats compare by their bits: the same NaN is no change, -0 is one.
+        const bool same = old.type == entry.type && old.i == entry.i &&
+                          std::bit_cast<uint32_t>(old.f) == std::bit_cast<uint32_t>(entry.f) &&
+                          old.s == entry.s;
+        if (same)
+            return;
+        old = std::move(entry);
+    } else {
+        entries_.emplace(key, std::move(entry));
+    }
     MarkDirty();
 }
 
@@ -182,6 +198,8 @@ void PreferenceStore::DeleteKey(const std::string& key) {
 }
 
 void PreferenceStore::DeleteAll() {
+    if (entries_.empty())
+        return;
     entries_.clear();
     MarkDirty();
 }
@@ -200,7 +218,12 @@ bool PreferenceStore::Save() {
 }
 
 bool PreferenceStore::SaveIfChanged() {
+    FinishBackgroundSave();
     return dirty_ ? Write(false) : true;
+}
+
+void PreferenceStore::WaitForSave() {
+    FinishBackgroundSave();
 }
 
 void PreferenceStore::Tick(double nowSeconds) {
@@ -209,19 +232,66 @@ void PreferenceStore::Tick(double nowSeconds) {
     if (dirty_ && !dirtySince_)
         dirtySince_ = lastTick_.value_or(nowSeconds);
     lastTick_ = nowSeconds;
+    if (background_) {
+        if (!background_->done.load(std::memory_order_acquire))
+            return;
+        FinishBackgroundSave();
+    }
     if (!dirty_ || nowSeconds - *dirtySince_ < kSaveDelay)
         return;
-    if (!Write(true))
-        dirtySince_ = nowSeconds;  // try again one delay later
+    StartBackgroundSave(nowSeconds);
+}
+
+void PreferenceStore::StartBackgroundSave(double now) {
+    // From here the snapshot is what will be saved; a change made meanwhile
+    // marks the store dirty again.
+    auto save = std::make_unique<BackgroundSave>();
+    save->startedAt = now;
+    BackgroundSave* s = save.get();
+    s->thread = std::thread([s, dir = dir_, file = file_, refused = savingRefused_, snapshot = entries_] {
+        s->result = WriteSnapshot(dir, file, refused, snapshot);
+        s->done.store(true, std::memory_order_release);
+    });
+    background_ = std::move(save);
+    dirty_ = false;
+    dirtySince_.reset();
+}
+
+void PreferenceStore::FinishBackgroundSave() {
+    if (!background_)
+        return;
+    background_->thread.join();
+    const std::unique_ptr<BackgroundSave> save = std::move(background_);
+    if (!Settle(save->result, true)) {
+        dirty_ = true;
+        // Try again one delay after the failed attempt, unless a later change
+        // already counts from an earlier tick.
+        if (!dirtySince_ || *dirtySince_ > save->startedAt)
+            dirtySince_ = save->startedAt;
+    }
+}
+
+FileWriteResult PreferenceStore::WriteSnapshot(const std::filesystem::path& dir,
+                                               const std::filesystem::path& file, bool refused,
+                                               const Entries& snapshot) {
+    FileWriteResult result;
+    if (refused)
+        result.error = file.string() + " could not be moved aside and is kept as it is";
+    else if (CreatePrivateDirectories(dir, result.error))
+        result = WriteFileAtomically(file, Serialize(snapshot));
+    return result;
 }
 
 bool PreferenceStore::Write(bool automatic) {
-    FileWriteResult result;
-    if (savingRefused_)
-        result.error = file_.string() + " could not be moved aside and is kept as it is";
-    else if (CreatePrivateDirectories(dir_, result.error))
-        result = WriteFileAtomically(file_, Serialize());
+    FinishBackgroundSave();
+    if (!Settle(WriteSnapshot(dir_, file_, savingRefused_, entries_), automatic))
+        return false;
+    dirty_ = false;
+    dirtySince_.reset();
+    return true;
+}
 
+bool PreferenceStore::Settle(const FileWriteResult& result, bool automatic) {
     if (!result.ok) {
         // The automatic save retries every second; one line per failing spell is enough.
         if (!automatic || !lastAutomaticFailed_)
@@ -232,15 +302,13 @@ bool PreferenceStore::Write(bool automatic) {
     if (lastAutomaticFailed_)
         Log::Info("Preferences saved to " + file_.string() + " again");
     lastAutomaticFailed_ = false;
-    dirty_ = false;
-    dirtySince_.reset();
     ++savesWritten_;
     return true;
 }
 
-std::string PreferenceStore::Serialize() const {
+std::string PreferenceStore::Serialize(const Entries& entries) {
     Json ints = Json::object(), floats = Json::object(), strings = Json::object();
-    for (const auto& [key, e] : entries_) {
+    for (const auto& [key, e] : entries) {
         switch (e.type) {
             case Type::Int:
                 ints[key] = e.i;

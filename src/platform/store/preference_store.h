@@ -16,9 +16,15 @@
 //     kSaveDelay seconds (unscaled) after it writes, so a burst of changes is one
 //     write and a killed process loses at most the last second. PreferenceAutosave
 //     is the frame-loop service that ticks the current store.
-// A save replaces the file atomically (atomic_file.h). A save that fails (full
-// disk, unwritable directory) is logged, returns false and keeps the data in
-// memory and dirty; the automatic save tries again kSaveDelay later.
+// Only a change marks the store dirty: setting a key to the value and type it
+// already holds writes nothing.
+// A save replaces the file atomically (atomic_file.h). The automatic save makes
+// a snapshot of the values and leaves serialising and writing it to a thread of
+// its own, so a frame never waits on the disk; a later Tick takes its outcome,
+// and Save, SaveIfChanged and the destructor first wait for it. A save that
+// fails (full disk, unwritable directory) is logged, returns false and keeps the
+// data in memory and dirty; the automatic save tries again kSaveDelay after the
+// failed attempt.
 //
 // A stored value that its key cannot hold (a text under "int", an int beyond 32
 // bits) is a fault of that key alone: it is logged, the key reads as absent, the
@@ -31,11 +37,16 @@
 //
 // Game code reaches the store of the running game through Current().
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+
+#include "platform/store/atomic_file.h"
 
 namespace velmora {
 
@@ -70,6 +81,8 @@ class PreferenceStore {
     bool SaveIfChanged();
     // Drives the delayed save; `nowSeconds` is a monotonic clock (unscaled game time).
     void Tick(double nowSeconds);
+    // Waits for an automatic save in progress and takes its outcome.
+    void WaitForSave();
 
     bool dirty() const { return dirty_; }
     const std::filesystem::path& filePath() const { return file_; }
@@ -90,17 +103,34 @@ class PreferenceStore {
         std::string s;
     };
 
+    using Entries = std::map<std::string, Entry>;
+    // An automatic save on its own thread; `result` is the thread's until `done`.
+    struct BackgroundSave {
+        std::thread thread;
+        std::atomic<bool> done{false};
+        FileWriteResult result;
+        double startedAt = 0;
+    };
+
     void Load();
     void SetAside(const std::string& fault);
     std::filesystem::path AsidePath() const;
-    std::string Serialize() const;
+    static std::string Serialize(const Entries& entries);
+    static FileWriteResult WriteSnapshot(const std::filesystem::path& dir, const std::filesystem::path& file,
+                                         bool refused, const Entries& snapshot);
+    void Set(const std::string& key, Entry entry);
     void MarkDirty();
     bool Write(bool automatic);
+    void StartBackgroundSave(double now);
+    void FinishBackgroundSave();
+    // Logs and counts the outcome of a write; true when it reached the disk.
+    bool Settle(const FileWriteResult& result, bool automatic);
     const Entry* Find(const std::string& key, Type type) const;
 
     std::filesystem::path dir_;
     std::filesystem::path file_;
-    std::map<std::string, Entry> entries_;
+    Entries entries_;
+    std::unique_ptr<BackgroundSave> background_;
     bool dirty_ = false;
     // Tick time at or before the first unsaved change.
     std::optional<double> dirtySince_;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/store/atomic_file.h"
@@ -158,6 +159,7 @@ TEST_F(PreferenceStoreTest, ABurstOfChangesIsOneWriteAboutASecondAfterTheFirst) 
     store.Tick(10.99);
     EXPECT_FALSE(std::filesystem::exists(store.filePath()));
     store.Tick(11.0);
+    store.WaitForSave();
     EXPECT_EQ(store.savesWritten(), 1);
     EXPECT_FALSE(store.dirty());
     EXPECT_EQ(PreferenceStore(dir.path()).GetInt("a"), 2);
@@ -169,6 +171,7 @@ TEST_F(PreferenceStoreTest, ABurstOfChangesIsOneWriteAboutASecondAfterTheFirst) 
     store.Tick(30.99);
     EXPECT_EQ(store.savesWritten(), 1);
     store.Tick(31.0);
+    store.WaitForSave();
     EXPECT_EQ(store.savesWritten(), 2);
 }
 
@@ -179,7 +182,56 @@ TEST_F(PreferenceStoreTest, AChangeBeforeTheFirstTickCountsFromThatTick) {
     store.Tick(5.9);
     EXPECT_EQ(store.savesWritten(), 0);
     store.Tick(6.0);
+    store.WaitForSave();
     EXPECT_EQ(store.savesWritten(), 1);
+}
+
+TEST_F(PreferenceStoreTest, OnlyAChangeMarksTheStoreDirty) {
+    PreferenceStore store(dir.path());
+    store.SetInt("i", 1);
+    store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    store.SetFloat("zero", 0.0f);
+    store.SetString("s", "x");
+    ASSERT_TRUE(store.Save());
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"the same int", [&] { store.SetInt("i", 1); }, false},
+        {"the same NaN", [&] { store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN()); }, false},
+        {"the same text", [&] { store.SetString("s", "x"); }, false},
+        {"deleting an absent key", [&] { store.DeleteKey("absent"); }, false},
+        {"the same number as another type", [&] { store.SetFloat("i", 1.0f); }, true},
+        {"minus zero", [&] { store.SetFloat("zero", -0.0f); }, true},
+        {"another text", [&] { store.SetString("s", "y"); }, true},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        EXPECT_EQ(store.dirty(), c.changes) << c.what;
+        ASSERT_TRUE(store.SaveIfChanged());
+    }
+    store.DeleteAll();
+    ASSERT_TRUE(store.Save());
+    store.DeleteAll();
+    EXPECT_FALSE(store.dirty()) << "clearing an empty store";
+}
+
+TEST_F(PreferenceStoreTest, AChangeDuringTheBackgroundSaveIsSavedByTheNext) {
+    PreferenceStore store(dir.path());
+    store.Tick(0);
+    store.SetInt("a", 1);
+    store.Tick(1.0);  // the snapshot holds a = 1
+    store.SetInt("a", 2);
+    store.WaitForSave();
+    EXPECT_EQ(store.savesWritten(), 1);
+    EXPECT_EQ(PreferenceStore(dir.path()).GetInt("a"), 1);
+    EXPECT_TRUE(store.dirty());
+    store.Tick(2.0);
+    store.WaitForSave();
+    EXPECT_EQ(PreferenceStore(dir.path()).GetInt("a"), 2);
+    EXPECT_FALSE(store.dirty());
 }
 
 class PreferenceAutosaveTest : public velmora::testing::RuntimeFixture {
@@ -197,6 +249,7 @@ TEST_F(PreferenceAutosaveTest, SavesOnTheUnscaledClockEvenWhilePaused) {
     Advance(0.95);
     EXPECT_EQ(store.savesWritten(), 0);
     Advance(0.1);
+    store.WaitForSave();
     EXPECT_EQ(store.savesWritten(), 1);
 }
 
@@ -360,15 +413,19 @@ TEST_F(PreferenceStoreTest, TheAutomaticSaveRetriesAndLogsOncePerFailingSpell) {
     store.Tick(0);
     store.SetInt("a", 1);
     store.Tick(1.0);
+    store.WaitForSave();
     store.Tick(1.5);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     store.Tick(2.0);  // the second attempt, one delay after the first
+    store.WaitForSave();
     store.Tick(3.0);
+    store.WaitForSave();
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(store.dirty());
 
     std::filesystem::remove(dir / "blocker");
     store.Tick(4.0);
+    store.WaitForSave();
     EXPECT_FALSE(store.dirty());
     EXPECT_EQ(PreferenceStore(dir / "blocker/data").GetInt("a"), 1);
     EXPECT_NE(log.Find(LogLevel::Info, {"saved", "again"}), "");
