@@ -65,7 +65,8 @@ struct Track {
         double phase = 0;
         for (size_t k = 0; k < count && from + k < samples.size(); ++k) {
             const double t = static_cast<double>(k) * dt;
-            double envelope = t < attack ? t / attack : sustain + (1.0 - sustain) * std::exp(-(t - attack) * 6.0);
+            double envelope =
+                t < attack ? t / attack : sustain + (1.0 - sustain) * std::exp(-(t - attack) * 6.0);
             if (t > length)
                 envelope *= std::max(0.0, 1.0 - (t - length) / release);
             const double wobble = vibrato > 0 && t > 0.15 ? 1.0 + vibrato * std::sin(kTwoPi * 5.0 * t) : 1.0;
@@ -111,12 +112,15 @@ struct Track {
 
 }  // namespace
 
-std::vector<float> SynthesizeMusicLoop(int sampleRate) {
-    Track track{sampleRate, std::vector<float>(static_cast<size_t>((kMusicLoopSeconds + kTail) * sampleRate))};
+std::vector<float> SynthesizeMusicLoop(int sampleRate, const std::atomic<bool>* cancel) {
+    Track track{sampleRate,
+                std::vector<float>(static_cast<size_t>((kMusicLoopSeconds + kTail) * sampleRate))};
     const double bar = kBeat * kBeatsPerBar;
     uint32_t noise = 0x2545F491u;
 
     for (int b = 0; b < kBars; ++b) {
+        if (cancel && cancel->load())
+            return {};
         const double start = b * bar;
         const Chord& chord = kProgression[b];
         // Pad: the chord held through the bar, soft and slow to speak.

@@ -5,13 +5,15 @@
 // samples loop without a seam: the tails of the last notes ring on into the
 // start.
 
+#include <atomic>
 #include <vector>
 
 namespace velmora::desktop {
 
 inline constexpr double kMusicLoopSeconds = 38.4;
 
-// Mono samples in [-1, 1] at `sampleRate`, exactly one loop long.
-std::vector<float> SynthesizeMusicLoop(int sampleRate);
+// Mono samples in [-1, 1] at `sampleRate`, exactly one loop long; nothing when
+// `cancel` turns true before it is done (it is read between bars).
+std::vector<float> SynthesizeMusicLoop(int sampleRate, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace velmora::desktop

@@ -31,6 +31,9 @@ SdlAudio::SdlAudio(float masterVolume) {
 }
 
 SdlAudio::~SdlAudio() {
+    closing_ = true;
+    if (musicMaker_.joinable())
+        musicMaker_.join();
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -64,8 +67,26 @@ void SdlAudio::OnSourceChanged(int id, const AudioSourceState* state, float gain
         return;
     }
     const bool loud = state && state->audible && state->loop;
-    if (loud && !music_)
-        music_ = std::make_shared<const std::vector<float>>(SynthesizeMusicLoop(sampleRate_));
+    std::lock_guard<std::mutex> lock(musicMutex_);
+    if (loud)
+        loops_[id] = gain;
+    else
+        loops_.erase(id);
+    if (loud && !musicMaker_.joinable())
+        musicMaker_ = std::thread([this] {
+            std::vector<float> samples = SynthesizeMusicLoop(sampleRate_, &closing_);
+            if (samples.empty())
+                return;
+            auto music = std::make_shared<const std::vector<float>>(std::move(samples));
+            std::lock_guard<std::mutex> guard(musicMutex_);
+            music_ = std::move(music);
+            SDL_LockAudioDevice(device_);
+            for (const auto& [source, loopGain] : loops_)
+                mixer_.PlayLoop(source, music_, loopGain);
+            SDL_UnlockAudioDevice(device_);
+        });
+    if (!music_)
+        return;
     SDL_LockAudioDevice(device_);
     if (loud)
         mixer_.PlayLoop(id, music_, gain);

@@ -2,15 +2,20 @@
 // The kit's audio facility on the sound card: each sound name is made in code
 // once (sound_synth.h) and played through the mixer at its pitch and gain. A
 // vibration is handed to `onVibrate`, which the window shows as a shake. A
-// looping audio source plays the game's music loop (music_loop.h), made the
-// first time one is heard. With no sound device the facility stays silent and
+// looping audio source plays the game's music loop (music_loop.h), which a
+// worker thread makes when the first loop is asked for; the loops start when
+// it is ready. With no sound device the facility stays silent and
 // says so once in the log.
 
 #include <SDL.h>
 
 #include <array>
+#include <atomic>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/desktop/mixer.h"
 #include "platform/desktop/sound_synth.h"
@@ -44,7 +49,13 @@ class SdlAudio : public AudioFacility {
     int sampleRate_ = kSampleRate;
     Mixer mixer_;
     std::array<Mixer::Samples, static_cast<size_t>(SoundRecipe::Blip) + 1> sounds_;
+    // The loops that should be heard, by source, with their gains; guarded by
+    // musicMutex_, as is music_ (null until the worker has made it).
+    std::mutex musicMutex_;
+    std::map<int, float> loops_;
     Mixer::Samples music_;
+    std::thread musicMaker_;
+    std::atomic<bool> closing_{false};
     int soundsPlayed_ = 0;
 };
 

@@ -10,6 +10,7 @@
 
 #include "level/level_audio.h"
 #include "platform/desktop/mixer.h"
+#include "platform/desktop/music_loop.h"
 #include "platform/desktop/sound_synth.h"
 #include "presentation/ui_audio.h"
 #include "traffic/traffic_audio.h"
@@ -102,6 +103,53 @@ TEST(Mixer, SumsVoicesClipsAndCapsTheirNumber) {
     for (size_t i = 0; i < Mixer::kMaxVoices + 5; ++i)
         m.Play(Ramp(100 + i, 0.01f), 1.0f, 1.0f);
     EXPECT_EQ(Mixer::kMaxVoices, m.voiceCount());
+}
+
+TEST(Mixer, ALoopWrapsWithoutAGapUntilStoppedAndLeavesTheOneShotsTheirVoices) {
+    Mixer m;
+    auto loop = std::make_shared<const std::vector<float>>(std::vector<float>{0.1f, 0.2f, 0.3f});
+    m.PlayLoop(7, loop, 1.0f);
+    std::vector<float> out(8);
+    m.Mix(out.data(), out.size());
+    const std::vector<float> expected{0.1f, 0.2f, 0.3f, 0.1f, 0.2f, 0.3f, 0.1f, 0.2f};
+    for (size_t i = 0; i < out.size(); ++i)
+        EXPECT_FLOAT_EQ(out[i], expected[i]) << i;
+    // Playing it again changes its gain and keeps its place.
+    m.PlayLoop(7, loop, 0.5f);
+    m.Mix(out.data(), 1);
+    EXPECT_FLOAT_EQ(out[0], 0.15f);
+    for (size_t i = 0; i < Mixer::kMaxVoices + 3; ++i)
+        m.Play(Ramp(100, 0.01f), 1.0f, 1.0f);
+    EXPECT_TRUE(m.isLooping(7));
+    EXPECT_EQ(Mixer::kMaxVoices + 1, m.voiceCount());
+    m.StopLoop(7);
+    EXPECT_FALSE(m.isLooping(7));
+}
+
+// At least 30 s before it repeats, audible but clean, the same every run, and
+// no click where it wraps round.
+TEST(MusicLoop, IsLongAudibleCleanAndSeamless) {
+    constexpr int kMusicRate = 22050;
+    const std::vector<float> music = SynthesizeMusicLoop(kMusicRate);
+    EXPECT_EQ(music.size(), static_cast<size_t>(kMusicLoopSeconds * kMusicRate));
+    EXPECT_GE(kMusicLoopSeconds, 30.0);
+    float peak = 0;
+    double energy = 0;
+    for (float s : music) {
+        peak = std::max(peak, std::abs(s));
+        energy += static_cast<double>(s) * s;
+    }
+    EXPECT_LE(peak, 0.61f);
+    EXPECT_GT(std::sqrt(energy / static_cast<double>(music.size())), 0.03);
+    // Every second of it has something playing.
+    for (size_t second = 0; second + 1 < static_cast<size_t>(kMusicLoopSeconds); ++second) {
+        float loudest = 0;
+        for (size_t k = second * kMusicRate; k < (second + 1) * kMusicRate; ++k)
+            loudest = std::max(loudest, std::abs(music[k]));
+        EXPECT_GT(loudest, 0.05f) << second;
+    }
+    EXPECT_LT(std::abs(music.back() - music.front()), 0.05f);
+    EXPECT_EQ(music, SynthesizeMusicLoop(kMusicRate));
 }
 
 }  // namespace
