@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "platform/device/app_lifecycle.h"
 #include "platform/store/atomic_file.h"
 #include "platform/store/preference_autosave.h"
 #include "support/runtime_fixture.h"
@@ -251,6 +252,21 @@ TEST_F(PreferenceAutosaveTest, SavesOnTheUnscaledClockEvenWhilePaused) {
     Advance(0.1);
     store.WaitForSave();
     EXPECT_EQ(store.savesWritten(), 1);
+}
+
+TEST_F(PreferenceAutosaveTest, SavesAtOnceWhenTheAppPausesAndNotAgainOnResume) {
+    PreferenceStore store(dir.path());
+    PreferenceStore::SetCurrent(&store);
+    runtime->Get<PreferenceAutosave>();
+    store.SetInt("a", 1);
+    AppLifecycle::SetCovered(true);  // a full-screen ad: no frames from here
+    EXPECT_EQ(store.savesWritten(), 1);
+    EXPECT_EQ(PreferenceStore(dir.path()).GetInt("a"), 1);
+    AppLifecycle::SetInBackground(true);
+    AppLifecycle::SetCovered(false);
+    AppLifecycle::SetInBackground(false);
+    EXPECT_EQ(store.savesWritten(), 1);
+    PreferenceStore::SetCurrent(nullptr);
 }
 
 // ---------------------------------------------------------------------------
