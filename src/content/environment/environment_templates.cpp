@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "content/environment/environment_palettes.h"
 #include "content/environment/environment_panels.h"
+#include "content/environment/road_meshes.h"
+#include "content/environment/scenery_meshes.h"
+#include "content/environment/sky_colour.h"
 #include "content/template_catalog.h"
 #include "level/environment_controller.h"
 #include "level/environment_start_panel.h"
@@ -20,25 +24,10 @@
 namespace velmora::content {
 namespace {
 
-// The look of one skin.
-struct Palette {
-    Color ground, lot, road, kerb, scenery, accent;
-    MeshKind sceneryMesh;
-};
-
-constexpr Palette kSnow{{0.92f, 0.95f, 1.0f},  {0.80f, 0.84f, 0.90f}, {0.36f, 0.39f, 0.45f},
-                        {0.95f, 0.95f, 0.98f}, {0.70f, 0.82f, 0.92f}, {0.15f, 0.45f, 0.30f},
-                        MeshKind::Cone};
-constexpr Palette kCity{{0.35f, 0.62f, 0.30f}, {0.42f, 0.44f, 0.48f}, {0.22f, 0.23f, 0.26f},
-                        {0.85f, 0.80f, 0.30f}, {0.66f, 0.58f, 0.50f}, {0.30f, 0.50f, 0.80f},
-                        MeshKind::Box};
-constexpr Palette kDesert{{0.90f, 0.78f, 0.52f}, {0.72f, 0.62f, 0.45f}, {0.40f, 0.34f, 0.28f},
-                          {0.95f, 0.88f, 0.70f}, {0.80f, 0.60f, 0.38f}, {0.30f, 0.55f, 0.25f},
-                          MeshKind::Wedge};
-
 class Builder {
   public:
-    Builder(GameObject& root, const Palette& palette) : root_(root), runtime_(root.runtime()), p_(palette) {}
+    Builder(GameObject& root, const EnvironmentPalette& palette)
+        : root_(root), runtime_(root.runtime()), p_(palette) {}
 
     GameObject& Child(const std::string& name, Transform* parent = nullptr) {
         return *runtime_.CreateObject(name, parent ? parent : &root_.transform());
@@ -55,14 +44,20 @@ class Builder {
     }
 
     // A road piece and its trigger; the layout moves the piece with the grid.
-    GameObject& Road(const std::string& name, const RoadLayout::Box& trigger) {
+    // Its look runs along `along` from `start` (in the piece's space), its
+    // lanes towards `across`.
+    GameObject& Road(const std::string& name, const RoadLayout::Box& trigger, const Vec3& along,
+                     const Vec3& across, const Vec3& start = Vec3(0)) {
         GameObject& road = Child(name);
         auto& box = road.AddComponent<BoxCollider>();
         box.SetCenter(trigger.center);
         box.SetSize(trigger.size);
         box.SetIsTrigger(true);
-        Shape("Surface", road.transform(), MeshKind::Plane, p_.road,
-              Vec3(trigger.center.x, 0.005f, trigger.center.z), Vec3(trigger.size.x, 1, trigger.size.z));
+        GameObject& surface = Child("Surface", &road.transform());
+        surface.transform().SetLocalPosition(start);
+        auto& look = surface.AddComponent<MeshRenderer>();
+        look.SetMesh(RoadArmMesh(p_, along, across));
+        look.castShadows = false;
         return road;
     }
 
@@ -86,29 +81,26 @@ class Builder {
     Transform& Strip(const std::string& name, float yaw, float height, const MaterialPtr& pattern) {
         GameObject& o = Child(name);
         o.transform().SetLocalEulerAngles(Vec3(0, yaw, 0));
-        GameObject& surface =
-            Shape("Pattern", o.transform(), MeshKind::Plane, p_.lot, Vec3(0.5f, height, 0.5f), Vec3(1));
+        GameObject& surface = Shape("Pattern", o.transform(), MeshKind::Plane, Color{1, 1, 1, 1},
+                                    Vec3(0.5f, height, 0.5f), Vec3(1));
         surface.GetComponent<MeshRenderer>()->SetSharedMaterial(pattern);
+        surface.GetComponent<MeshRenderer>()->castShadows = false;
         return o.transform();
     }
 
-    // Scenery along a block: shapes standing in a row beyond the road.
-    void Scenery(Transform& block, Vec3 start, Vec3 step, int count) {
-        for (int i = 0; i < count; ++i) {
-            const float h = 1.5f + static_cast<float>((i * 7) % 4);
-            const Vec3 at = start + step * static_cast<float>(i);
-            Shape("Scenery" + std::to_string(i), block, p_.sceneryMesh, i % 3 == 0 ? p_.accent : p_.scenery,
-                  at + Vec3(0, h * 0.5f, 0), Vec3(2.0f, h, 2.0f));
-        }
+    // The scenery of a block, on the ground beyond its two roads.
+    void Scenery(Transform& block, const SceneryGround& ground) {
+        GameObject& o = Child("Scenery", &block);
+        o.AddComponent<MeshRenderer>().SetMesh(SceneryMesh(p_, ground));
     }
 
   private:
     GameObject& root_;
     Runtime& runtime_;
-    const Palette& p_;
+    const EnvironmentPalette& p_;
 };
 
-void BuildEnvironment(GameObject& root, const Palette& palette) {
+void BuildEnvironment(GameObject& root, const EnvironmentPalette& palette) {
     Builder b(root, palette);
     auto& env = root.AddComponent<EnvironmentController>();
     auto& winPanel = root.AddComponent<EnvironmentWinPanel>();
@@ -124,7 +116,11 @@ void BuildEnvironment(GameObject& root, const Palette& palette) {
     floor.transform().SetPosition(Vec3(6, -0.55f, 8));
     floor.transform().SetLocalScale(Vec3(160, 1, 160));
     floor.AddComponent<BoxCollider>();
-    floor.AddComponent<MeshRenderer>(MeshKind::Box, palette.ground);
+    // What shows of the ground reaches past the haze, so its edge never shows.
+    GameObject& ground = b.Shape("Ground", root.transform(), MeshKind::Plane, palette.ground,
+                                 Vec3(6, -0.05f, 8), Vec3(900, 1, 900));
+    ground.GetComponent<MeshRenderer>()->castShadows = false;
+    root.AddComponent<SkyColour>().haze = palette.haze;
 
     // Scenery blocks. The right block is turned half round, so that its own
     // +x points back across the board and its kerb follows the grid's width.
@@ -134,10 +130,10 @@ void BuildEnvironment(GameObject& root, const Palette& palette) {
     env.bottomEnvironment = &b.Child("BottomEnvironment").transform();
     env.leftEnvironment = &b.Child("LeftEnvironment").transform();
     env.leftEnvironment->SetPosition(Vec3(-5, 0, 0));
-    b.Scenery(*env.topEnvironment, Vec3(-8, 0, 3), Vec3(4, 0, 0), 8);
-    b.Scenery(*env.rightEnvironment, Vec3(-3, 0, -12), Vec3(0, 0, 4), 8);
-    b.Scenery(*env.bottomEnvironment, Vec3(4, 0, -3), Vec3(-4, 0, 0), 8);
-    b.Scenery(*env.leftEnvironment, Vec3(-4, 0, -6), Vec3(0, 0, 4), 8);
+    b.Scenery(*env.topEnvironment, SceneryGrounds()[0]);
+    b.Scenery(*env.rightEnvironment, SceneryGrounds()[1]);
+    b.Scenery(*env.bottomEnvironment, SceneryGrounds()[2]);
+    b.Scenery(*env.leftEnvironment, SceneryGrounds()[3]);
 
     // Kerbs just outside the grid's edges.
     env.leftBorder = &b.Border("LeftBorder", root.transform(), Vec3(-0.125f, 0, 0), 90);
@@ -157,10 +153,16 @@ void BuildEnvironment(GameObject& root, const Palette& palette) {
 
     // Roads, which are also the road triggers; the fourth one is the road out
     // of the lot, up its left side, on ground that never moves.
-    env.topRoad = &b.Road("TopRoad", RoadLayout::kTopRoadTrigger).transform();
-    env.rightRoad = &b.Road("RightRoad", RoadLayout::kRightRoadTrigger).transform();
-    env.bottomRoad = &b.Road("BottomRoad", RoadLayout::kBottomRoadTrigger).transform();
-    b.Road("LeftOutRoad", RoadLayout::kLeftRoadTriggerWorld);  // stays at the origin
+    // Traffic runs clockwise, so each road runs on from its piece's corner.
+    env.topRoad = &b.Road("TopRoad", RoadLayout::kTopRoadTrigger, Vec3(1, 0, 0), Vec3(0, 0, 1)).transform();
+    env.rightRoad =
+        &b.Road("RightRoad", RoadLayout::kRightRoadTrigger, Vec3(0, 0, -1), Vec3(1, 0, 0)).transform();
+    env.bottomRoad =
+        &b.Road("BottomRoad", RoadLayout::kBottomRoadTrigger, Vec3(-1, 0, 0), Vec3(0, 0, -1)).transform();
+    // Stays at the origin; its look starts at the lot's bottom-left corner.
+    const float inset = RoadLayout::kTriggerInset;
+    b.Road("LeftOutRoad", RoadLayout::kLeftRoadTriggerWorld, Vec3(0, 0, 1), Vec3(-1, 0, 0),
+           Vec3(-inset, 0, -inset));
     env.topRoadEndPoint =
         &b.Point("TopRoadEndPoint", *env.rightRoad, RoadLayout::kTopRoadEndPointFromRightRoad);
     env.rightRoadEndPoint =
@@ -180,17 +182,30 @@ void BuildEnvironment(GameObject& root, const Palette& palette) {
     env.coinsGatherTrigger = &gatherBox;
 }
 
-void Register(const char* name, const Palette& palette) {
+void Register(const char* name, const EnvironmentPalette& palette) {
     RegisterTemplate(Template{name, [&palette](GameObject& root) { BuildEnvironment(root, palette); },
                               kEnvironmentTemplateKind});
 }
 
 }  // namespace
 
+const std::array<SceneryGround, 4>& SceneryGrounds() {
+    // The top block north of the top road and east of the road out, with the
+    // lamps along the top road (behind it, seen from the camera); the right
+    // one (turned half round) east of the right road; the bottom one south
+    // of the bottom road; the left one west of the road out, clear of where
+    // people walk and of the signs.
+    static const std::array<SceneryGround, 4> grounds = {
+        SceneryGround{1, -0.25f, 1, 0.75f, 0, true, 1}, SceneryGround{-1, -0.75f, 1, -0.25f, 0, false, 2},
+        SceneryGround{-1, 0.25f, -1, -0.75f, 0, false, 3},
+        SceneryGround{-1, -0.75f, 1, -0.25f, 4.0f, false, 4}};
+    return grounds;
+}
+
 void RegisterEnvironmentTemplates() {
-    Register(kSnowEnvironment, kSnow);
-    Register(kCityEnvironment, kCity);
-    Register(kDesertEnvironment, kDesert);
+    Register(kSnowEnvironment, kSnowPalette);
+    Register(kCityEnvironment, kCityPalette);
+    Register(kDesertEnvironment, kDesertPalette);
 }
 
 }  // namespace velmora::content

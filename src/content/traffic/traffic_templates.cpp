@@ -5,12 +5,15 @@
 #include <map>
 #include <memory>
 
+#include "content/environment/environment_palettes.h"
+#include "content/environment/road_meshes.h"
 #include "content/template_catalog.h"
 #include "content/traffic/car_models.h"
 #include "content/traffic/obstacle_models.h"
 #include "content/traffic/palettes.h"
 #include "content/traffic/pedestrian_model.h"
 #include "content/traffic/walk_swing.h"
+#include "content/ui/pedestrian_groups.h"
 #include "level/skins_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
@@ -32,6 +35,7 @@
 #include "traffic/obstacle_controller.h"
 #include "traffic/path_transforms.h"
 #include "traffic/ping_pong_movement.h"
+#include "traffic/road_layout.h"
 #include "traffic/traffic_light.h"
 #include "traffic/trigger_example.h"
 
@@ -334,6 +338,15 @@ void BuildPeople(GameObject& root) {
         walk->transform1 = &a.transform();
         walk->transform2 = &b.transform();
     }
+    // A zebra crossing over the road out of the lot, where the walk crosses
+    // it; the group stands at the walk's middle.
+    const float middle = (ui::kWalkFromX + ui::kWalkToX) * 0.5f, inset = RoadLayout::kTriggerInset;
+    GameObject& crossing = Child(root, "Crossing");
+    auto& stripes = crossing.AddComponent<MeshRenderer>();
+    stripes.SetMesh(Cached("crossing", [&] {
+        return CrossingMesh(kCityPalette, -inset - RoadLayout::kRoadWidth - middle, -inset - middle);
+    }));
+    stripes.castShadows = false;
 }
 
 void BuildEmoji(GameObject& root, int index) {
