@@ -58,6 +58,7 @@ void BM_LargestLevelFrame(benchmark::State& state) {
     game.level = level;
     game.dataDir = dataDir.string();
     game.seed = 1;
+    game.skipSplash = true;
     velmora::desktop::DesktopOptions options;
     options.window = std::getenv("BENCH_WINDOW") ? std::getenv("BENCH_WINDOW") : "540x960";
     options.noVsync = true;

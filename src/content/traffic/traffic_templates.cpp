@@ -24,6 +24,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "presentation/dust_colour_change.h"
 #include "traffic/arrow_sign.h"
 #include "traffic/building_sign.h"
 #include "traffic/car_paint.h"
@@ -129,6 +130,8 @@ void BuildCar(GameObject& root, const std::string& skin, const std::string& kind
     for (size_t i = 0; i < std::size(kSmokeColors); ++i) {
         GameObject& puff = Child(exhaust, "Smoke" + std::to_string(i));
         car.exhaustParticle.push_back(&Particles(puff, kSmokeColors[i], true, 0));
+        // The puff that shows keeps the colour of the smoke bought in the store.
+        puff.AddComponent<dust_colourChange>();
     }
 
     // The body turns a quarter about y, so its own x runs along the car and

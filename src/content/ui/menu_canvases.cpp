@@ -252,9 +252,9 @@ Canvas& BuildExit(Runtime& runtime, MenuManager& menu) {
     MenuManager* m = &menu;
     Caption(box, "Message", Place::Centre({0, 60}, {700, 80}), "Your progress is saved.", 44);
     SecondaryButton(
-        box, "yes_btn", Place::Centre({-155, -150}, kHalfButton), "YES", [m] { m->yes_btn(); }, icon::kClose);
+        box, "yes_btn", Place::Centre({-200, -150}, kHalfButton), "YES", [m] { m->yes_btn(); }, icon::kClose);
     PrimaryButton(
-        box, "no_btn", Place::Centre({155, -150}, kHalfButton), "NO", [m] { m->no_btn(); }, icon::kArrowLeft);
+        box, "no_btn", Place::Centre({200, -150}, kHalfButton), "NO", [m] { m->no_btn(); }, icon::kArrowLeft);
     return canvas;
 }
 
