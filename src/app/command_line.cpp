@@ -4,7 +4,7 @@
 
 #include "app/harness/headless_options.h"
 #include "app/harness/headless_run.h"
-#include "app/level_tools/levels_command.h"
+#include "app/levels_command.h"
 #ifdef VELMORA_HAS_DESKTOP
 #include "app/desktop/desktop_app.h"
 #endif

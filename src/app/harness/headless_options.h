@@ -33,6 +33,9 @@ struct HeadlessOptions {
     // The short demo of a machine with no display: level 1 played by the
     // solver's swipes on a scratch data directory, told in plain lines.
     bool demo = false;
+    // The level tools' start: this level of the list is built as it stands,
+    // whatever the stored progress would pick. Not a player's option.
+    std::optional<int> directLevel;
 };
 
 // Adds --headless, --script, --levels, --level, --seed, --data-dir, --screen,

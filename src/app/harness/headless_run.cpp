@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/harness/direct_level.h"
 #include "app/harness/game_start.h"
 #include "app/harness/script.h"
 #include "app/harness/size_option.h"
@@ -76,14 +77,14 @@ const char* LevelName(LogLevel level) {
 }
 
 // Runs the script on a started game.
-class ScriptRunner {
+class ScriptRunner : public HeadlessControls {
   public:
     ScriptRunner(Runtime& runtime, std::ostream& out, std::string file)
         : runtime_(runtime), out_(out), file_(std::move(file)) {}
 
     // While the app is paused (in the background, or under a full-screen ad)
     // the game runs no frames, as on a phone.
-    void Frame() {
+    void Frame() override {
         if (!AppLifecycle::isPaused())
             runtime_.Frame(kFrameSeconds);
     }
@@ -207,19 +208,25 @@ class ScriptRunner {
         Camera* camera = Camera::main();
         if (!camera)
             throw ScriptError(file_, c.line, "no main camera to aim the swipe with");
-        const Vec3 screen = camera->WorldToScreenPoint(AimPoint(LevelObjectsSpawner::GetCar(c.car)));
+        Swipe(c.car, c.direction);
+    }
+
+  public:
+    void Swipe(int car, Vec2 direction) override {
+        const Vec3 screen = Camera::main()->WorldToScreenPoint(AimPoint(LevelObjectsSpawner::GetCar(car)));
         const Vec2 start(screen.x, screen.y);
         EventSystem& events = runtime_.Get<EventSystem>();
         events.PointerDown(start);
         Frame();
         for (int i = 1; i <= kSwipeFrames; ++i) {
-            events.PointerMove(start + c.direction * (kSwipeDistance * static_cast<float>(i) / kSwipeFrames));
+            events.PointerMove(start + direction * (kSwipeDistance * static_cast<float>(i) / kSwipeFrames));
             Frame();
         }
-        events.PointerUp(start + c.direction * kSwipeDistance);
+        events.PointerUp(start + direction * kSwipeDistance);
         Frame();
     }
 
+  private:
     // The middle of the car's roof, where a player's finger lands. The middle of
     // its footprint on the ground can lie behind the car in front of it, seen
     // from a camera that looks down at a slant.
@@ -235,7 +242,8 @@ class ScriptRunner {
     std::string file_;
 };
 
-int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& commands, std::ostream& out) {
+int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& commands, std::ostream& out,
+         const HeadlessDriver& driver = {}) {
     const std::optional<glm::ivec2> screen = ParseSize(options.screen);
     if (!screen)
         throw Usage("--screen " + SizeFault(options.screen, "1080x1920"));
@@ -282,6 +290,10 @@ int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& comma
 
     ScriptRunner runner(runtime, out, options.script);
     StartFirstScene(runtime, options, [&runtime] { runtime.Frame(kFrameSeconds); });
+    if (options.directLevel)
+        BuildLevelDirectly(*options.directLevel);
+    if (driver)
+        driver(runner);
 
     // A script that ends while a screen waits for a click just ends: nothing
     // here waits for a scene or a panel.
@@ -296,6 +308,10 @@ int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& comma
 }
 
 }  // namespace
+
+int PlayDriven(const HeadlessOptions& options, std::ostream& out, const HeadlessDriver& driver) {
+    return Play(options, {}, out, driver);
+}
 
 int Play(const HeadlessOptions& options, std::ostream& out) {
     std::vector<ScriptCommand> commands;

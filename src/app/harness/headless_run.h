@@ -9,10 +9,12 @@
 // does not load (the error names the file, the JSON path and the fault; nothing
 // is written then).
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
 #include "app/harness/headless_options.h"
+#include "platform/core/math.h"
 
 namespace velmora::harness {
 
@@ -20,6 +22,20 @@ inline constexpr float kFrameSeconds = 1.0f / 60.0f;
 // A swipe moves the finger this far, in this many frames.
 inline constexpr float kSwipeDistance = 100.0f;
 inline constexpr int kSwipeFrames = 5;
+
+// What a driver of the started game may do: run a frame, swipe board car `car`
+// towards a unit screen direction (y up), as a script's `swipe` does.
+class HeadlessControls {
+  public:
+    virtual ~HeadlessControls() = default;
+    virtual void Frame() = 0;
+    virtual void Swipe(int car, Vec2 direction) = 0;
+};
+using HeadlessDriver = std::function<void(HeadlessControls&)>;
+
+// The game started as for a script, then handed to `driver`; a final state
+// line follows. Throws what RunHeadless reports.
+int PlayDriven(const HeadlessOptions& options, std::ostream& out, const HeadlessDriver& driver);
 
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
 // On the process's standard output and error.

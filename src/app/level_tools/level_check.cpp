@@ -114,35 +114,56 @@ std::string CameraFitFault(Vec2i size) {
     return {};
 }
 
-CheckReport CheckLevels(const LevelDatabase& database, const std::string& file, const SolveOptions& options) {
+CheckReport CheckLevel(const LevelDatabase& database, int index, const std::string& file,
+                       const SolveOptions& options, const PlaybackCheck& playback) {
     CheckReport report;
-    std::vector<Board> boards;
-    for (int index = 0; index < database.LevelsCount(); ++index) {
-        const Level& level = *database.GetLevel(index);
-        if (std::string fit = CameraFitFault(level.size); !fit.empty())
-            report.faults.push_back({file, index, "size", fit});
-        boards.push_back(BoardFromLevel(level));
-        SolveResult result = Solve(boards.back(), options);
-        if (result.outcome == SolveOutcome::kUnsolvable) {
+    const Level& level = *database.GetLevel(index);
+    if (std::string fit = CameraFitFault(level.size); !fit.empty())
+        report.faults.push_back({file, index, "size", fit});
+    const Board board = BoardFromLevel(level);
+    SolveResult result = Solve(board, options);
+    if (result.outcome == SolveOutcome::kUnsolvable) {
+        report.faults.push_back({file, index, "movableObjects", "unsolvable: " + DescribeFailure(result)});
+    } else if (result.outcome == SolveOutcome::kStateCapHit) {
+        report.undecided.push_back(
+            {file, index, "movableObjects", "not proven solvable: " + DescribeFailure(result)});
+    } else if (playback) {
+        if (std::string why = playback(index, board, result); !why.empty())
             report.faults.push_back(
-                {file, index, "movableObjects", "unsolvable: " + DescribeFailure(result)});
-        } else if (result.outcome == SolveOutcome::kStateCapHit) {
-            report.undecided.push_back(
-                {file, index, "movableObjects", "not proven solvable: " + DescribeFailure(result)});
-        }
+                {file, index, "movableObjects", "the solution does not win in the game: " + why});
     }
+    return report;
+}
+
+CheckReport CheckTutorials(const LevelDatabase& database, const std::string& file,
+                           const SolveOptions& options) {
+    CheckReport report;
     for (std::size_t t = 0; t < database.tutorials.size(); ++t) {
         const TutorialLevelData& tutorial = database.tutorials[t];
-        CheckTutorial(tutorial, static_cast<int>(t), boards[static_cast<std::size_t>(tutorial.level)], file,
+        CheckTutorial(tutorial, static_cast<int>(t), BoardFromLevel(*database.GetLevel(tutorial.level)), file,
                       options, report);
     }
     return report;
 }
 
-CheckReport CheckLevelFile(const std::string& file, const SolveOptions& options) {
+CheckReport CheckLevels(const LevelDatabase& database, const std::string& file, const SolveOptions& options,
+                        const PlaybackCheck& playback) {
+    CheckReport report;
+    auto add = [&report](CheckReport part) {
+        report.faults.insert(report.faults.end(), part.faults.begin(), part.faults.end());
+        report.undecided.insert(report.undecided.end(), part.undecided.begin(), part.undecided.end());
+    };
+    for (int index = 0; index < database.LevelsCount(); ++index)
+        add(CheckLevel(database, index, file, options, playback));
+    add(CheckTutorials(database, file, options));
+    return report;
+}
+
+CheckReport CheckLevelFile(const std::string& file, const SolveOptions& options,
+                           const PlaybackCheck& playback) {
     try {
         LevelDatabase database = LoadLevelDatabase(file);
-        return CheckLevels(database, file, options);
+        return CheckLevels(database, file, options, playback);
     } catch (const LoadError& error) {
         CheckReport report;
         // Faults with no place are the whole file's: it could not be read or parsed.

@@ -4,6 +4,7 @@
 // swipes clears it, that the whole grid is on screen in the menu and the game
 // framing, and that a tutorial's steps can be played in their order.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,22 @@ struct CheckReport {
     int ExitStatus() const;
 };
 
-CheckReport CheckLevelFile(const std::string& file, const SolveOptions& options = {});
+// Plays a solved level in the game: why its solution did not win it, or empty.
+using PlaybackCheck = std::function<std::string(int level, const Board& board, const SolveResult& solution)>;
+
+CheckReport CheckLevelFile(const std::string& file, const SolveOptions& options = {},
+                           const PlaybackCheck& playback = {});
 
 // The checks after loading, for a database already in hand.
 CheckReport CheckLevels(const LevelDatabase& database, const std::string& file,
-                        const SolveOptions& options = {});
+                        const SolveOptions& options = {}, const PlaybackCheck& playback = {});
+
+// The checks of one level (framing, solvability, the played solution), and of
+// the tutorials, which CheckLevels runs after every level.
+CheckReport CheckLevel(const LevelDatabase& database, int index, const std::string& file,
+                       const SolveOptions& options, const PlaybackCheck& playback);
+CheckReport CheckTutorials(const LevelDatabase& database, const std::string& file,
+                           const SolveOptions& options);
 
 // Why a grid of this size is not wholly on screen in some framing, or empty.
 std::string CameraFitFault(Vec2i size);

@@ -1,10 +1,20 @@
 #include "app/level_tools/level_generator.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "app/level_tools/board_from_level.h"
+#include "app/level_tools/difficulty_curve.h"
+#include "app/level_tools/level_check.h"
+#include "app/level_tools/level_design.h"
+#include "app/level_tools/level_pack_writer.h"
 #include "app/level_tools/solver.h"
 #include "level/tutorial_data.h"
 
@@ -12,133 +22,11 @@ namespace velmora::level_tools {
 
 namespace {
 
-// splitmix64: small, fast and the same everywhere.
-class Random {
-  public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // 0 .. bound - 1; bound > 0.
-    int Below(int bound) { return static_cast<int>(Next() % static_cast<std::uint64_t>(bound)); }
-    bool Percent(int chance) { return Below(100) < chance; }
-
-  private:
-    std::uint64_t state_;
-};
-
-struct Kind {
-    const char* id;
-    int shopIndex;
-    Vec2i size;
-};
-
-constexpr Kind kObstacleKinds[] = {{"cone", 0, {1, 1}}, {"barrier", 1, {1, 2}}, {"gatebarrier", 2, {1, 2}}};
-constexpr Kind kCarKinds[] = {{"car", 0, {1, 2}}, {"van", 1, {1, 3}}, {"bus3x5", 2, {3, 5}}};
-enum ObstacleKind { kCone = 0, kBarrier = 1, kGateBarrier = 2 };
-enum CarKind { kCar = 0, kVan = 1, kBus = 2 };
-constexpr int kAngles[] = {0, 90, 180, 270};
-
-FieldElement Footprint(const Kind& kind) {
-    FieldElement element;
-    element.size = kind.size;
-    return element;
-}
-
-struct Piece {
-    int kind = 0;
-    Vec2i anchor{0, 0};
-    int angle = 0;
-    CellRect cells;
-};
-
-// The piece of `kind` at `angle` whose cells start at `corner` (their top-left).
-Piece PieceAt(const Kind& kind, int kindIndex, int angle, Vec2i corner) {
-    CellRect atOrigin = PieceCells(Footprint(kind), {0, 0}, angle);
-    Vec2i anchor{corner.x - atOrigin.column, corner.y - atOrigin.row};
-    return Piece{kindIndex, anchor, angle, PieceCells(Footprint(kind), anchor, angle)};
-}
-
-// A level being made: pieces, and the cells they (or a ring's spare room) take.
-class Design {
-  public:
-    explicit Design(Vec2i size) : size_(size), taken_(static_cast<std::size_t>(size.x * size.y), 0) {}
-
-    Vec2i size() const { return size_; }
-    const std::vector<Piece>& obstacles() const { return obstacles_; }
-    const std::vector<Piece>& cars() const { return cars_; }
-    int ringCars() const { return ringCars_; }
-
-    bool Fits(const CellRect& r) const {
-        if (r.column < 0 || r.row < 0 || r.column + r.columns > size_.x || r.row + r.rows > size_.y)
-            return false;
-        for (int y = r.row; y < r.row + r.rows; ++y) {
-            for (int x = r.column; x < r.column + r.columns; ++x) {
-                if (taken_[Index(x, y)] != 0)
-                    return false;
-            }
-        }
-        return true;
-    }
-    void Take(const CellRect& r, std::uint8_t value) {
-        for (int y = r.row; y < r.row + r.rows; ++y) {
-            for (int x = r.column; x < r.column + r.columns; ++x)
-                taken_[Index(x, y)] = value;
-        }
-    }
-    void AddObstacle(const Piece& piece) {
-        Take(piece.cells, 1);
-        obstacles_.push_back(piece);
-    }
-    void AddCar(const Piece& piece, bool ring = false) {
-        Take(piece.cells, 1);
-        cars_.push_back(piece);
-        ringCars_ += ring ? 1 : 0;
-    }
-    void RemoveCar(int index) {
-        Take(cars_[static_cast<std::size_t>(index)].cells, 0);
-        cars_.erase(cars_.begin() + index);
-    }
-    // Ring cars come first and are kept; this frees their room for the final order.
-    void ShuffleCars(Random& random) {
-        for (std::size_t i = cars_.size(); i > 1; --i)
-            std::swap(cars_[i - 1], cars_[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
-        ringCars_ = 0;
-    }
-
-    Board ToBoard() const {
-        Board board;
-        board.columns = size_.x;
-        board.rows = size_.y;
-        for (const Piece& obstacle : obstacles_)
-            board.obstacles.push_back(obstacle.cells);
-        for (const Piece& car : cars_)
-            board.cars.push_back(BoardCar{car.cells, AxisOfAngle(car.angle)});
-        return board;
-    }
-
-  private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * size_.x + x); }
-
-    Vec2i size_;
-    std::vector<std::uint8_t> taken_;  // 0 free, 1 a piece, 2 kept free
-    std::vector<Piece> obstacles_;
-    std::vector<Piece> cars_;
-    int ringCars_ = 0;
-};
-
 // What a level asks of the player, from its shortest solution.
 struct Difficulty {
     int swipes = 0;
     int repositions = 0;
     int freePerMille = 1000;  // cars free to leave, per thousand cars on the board, over the steps
-
-    // Larger is harder.
-    int Score() const { return swipes * 10 + repositions * 60 + (1000 - freePerMille) / 10; }
 };
 
 Difficulty Measure(const Board& board, const SolveResult& result) {
@@ -157,310 +45,254 @@ Difficulty Measure(const Board& board, const SolveResult& result) {
     return d;
 }
 
-// How a level of the pack is made, from its place in the pack.
-struct Plan {
-    Vec2i size;
-    int cars = 3;
-    int obstacles = 0;
-    int rings = 0;     // rings of four cars that take one repositioning swipe each
-    bool bus = false;  // a 3 x 5 vehicle may stand in the lot
-    int polish = 0;    // attempts to make the level tighter
-};
-
-Plan PlanFor(int index, int count, Random& random) {
-    Plan plan;
-    if (index == 0) {
-        plan.size = {4, 6};
-        plan.cars = 3;
-        return plan;
-    }
-    if (index == 1) {
-        plan.size = {4, 6};
-        plan.cars = 4;
-        plan.obstacles = 1;
-        return plan;
-    }
-    // t runs from 0 to 1000 over the pack.
-    const int t = count <= 1 ? 1000 : index * 1000 / (count - 1);
-    auto jitter = [&random](int spread) { return random.Below(2 * spread + 1) - spread; };
-    int columns = std::clamp(4 + (8 * t + 500) / 1000 + (t > 50 && t < 950 ? jitter(1) : 0), 4, 12);
-    int rows = std::clamp(6 + (10 * t + 500) / 1000 + (t > 50 && t < 950 ? jitter(1) : 0), 6, 16);
-    rows = std::max(rows, std::min(16, columns + 2));
-    plan.size = {columns, rows};
-    const int cells = columns * rows;
-    // Cars cover from 40 to 60 per cent of the lot, 2.3 cells each on average.
-    const int coverPerMille = 400 + 200 * t / 1000;
-    plan.cars = std::max(4, cells * coverPerMille / 2300);
-    plan.obstacles = 1 + cells * t / 1000 / 24 + random.Below(2);
-    if (t >= 100)
-        plan.rings = t < 450 ? (random.Percent(60) ? 1 : 0) : (t < 750 ? 1 : (t < 900 ? 2 : 3));
-    plan.bus = columns >= 10 && rows >= 13 && random.Percent(40);
-    plan.polish = 20 + 40 * t / 1000;
-    return plan;
+bool Meets(const Difficulty& d, const LevelTarget& target) {
+    return d.repositions >= target.minRepositions && d.swipes >= target.minSwipes &&
+           d.swipes <= target.maxSwipes;
 }
 
-// A ring of four cars round one free cell, each with an obstacle right behind it
-// but one, whose obstacle stands two cells off: that car must slide aside first.
-bool PlaceRing(Design& design, Random& random) {
-    const Vec2i size = design.size();
-    for (int attempt = 0; attempt < 30; ++attempt) {
-        const bool mirrored = random.Percent(50);
-        const int spareArm = random.Below(4);
-        const int x0 = random.Below(std::max(1, size.x - 2));
-        const int y0 = random.Below(std::max(1, size.y - 2));
-        // Local cells of the ring's 3 x 3 block, arms outside it; mirrored in x.
-        auto at = [&](int x, int y) { return Vec2i{x0 + (mirrored ? 2 - x : x), y0 + y}; };
-        auto rect = [&](Vec2i a, Vec2i b) {
-            Vec2i low = glm::min(a, b), high = glm::max(a, b);
-            return CellRect{low.x, low.y, high.x - low.x + 1, high.y - low.y + 1};
-        };
-        const CellRect cars[4] = {rect(at(0, 0), at(1, 0)), rect(at(2, 0), at(2, 1)),
-                                  rect(at(1, 2), at(2, 2)), rect(at(0, 1), at(0, 2))};
-        const bool across[4] = {true, false, true, false};
-        // Behind each car: the cell next to it, and the two beyond for the spare arm.
-        const Vec2i step[4] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
-        const Vec2i back[4] = {at(-1, 0), at(2, -1), at(3, 2), at(0, 3)};
-        std::vector<CellRect> spare;
-        CellRect cones[4];
-        for (int arm = 0; arm < 4; ++arm) {
-            Vec2i s = step[arm];
-            if (mirrored && s.x != 0)
-                s.x = -s.x;
-            Vec2i cone = back[arm];
-            if (arm == spareArm) {
-                spare.push_back(rect(cone, cone));
-                spare.push_back(rect(cone + s, cone + s));
-                cone += 2 * s;
-            }
-            cones[arm] = rect(cone, cone);
-        }
-        bool fits = design.Fits(rect(at(1, 1), at(1, 1)));
-        for (const CellRect& r : cars)
-            fits = fits && design.Fits(r);
-        for (const CellRect& r : cones)
-            fits = fits && design.Fits(r);
-        for (const CellRect& r : spare)
-            fits = fits && design.Fits(r);
-        if (!fits)
-            continue;
-        for (int arm = 0; arm < 4; ++arm) {
-            const int angle = across[arm] ? (random.Percent(50) ? 90 : 270) : (random.Percent(50) ? 0 : 180);
-            design.AddCar(PieceAt(kCarKinds[kCar], kCar, angle, {cars[arm].column, cars[arm].row}), true);
-            design.AddObstacle(PieceAt(kObstacleKinds[kCone], kCone, 0, {cones[arm].column, cones[arm].row}));
-        }
-        design.Take(rect(at(1, 1), at(1, 1)), 2);
-        for (const CellRect& r : spare)
-            design.Take(r, 2);
-        return true;
-    }
-    return false;
+// Larger is closer to the target: first the repositioning swipes it asks for,
+// then least swipes inside the window, then fewer cars free to leave.
+long long Score(const Difficulty& d, const LevelTarget& target) {
+    const int short_ = std::max(0, target.minSwipes - d.swipes);
+    const int over = std::max(0, d.swipes - target.maxSwipes);
+    return std::min(d.repositions, target.minRepositions + 1) * 1'000'000LL - (short_ + over) * 1'000LL +
+           (1000 - d.freePerMille);
 }
 
-bool PlaceRandomPiece(Design& design, Random& random, bool obstacle, bool allowBus) {
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        int kind;
-        if (obstacle) {
-            int roll = random.Below(100);
-            kind = roll < 60 ? kCone : (roll < 85 ? kBarrier : kGateBarrier);
-        } else {
-            kind = allowBus && random.Percent(8) ? kBus : (random.Percent(25) ? kVan : kCar);
-        }
-        const Kind& data = obstacle ? kObstacleKinds[kind] : kCarKinds[kind];
-        const int angle = kAngles[random.Below(4)];
-        CellRect atOrigin = PieceCells(Footprint(data), {0, 0}, angle);
-        Vec2i corner{random.Below(std::max(1, design.size().x - atOrigin.columns + 1)),
-                     random.Below(std::max(1, design.size().y - atOrigin.rows + 1))};
-        Piece piece = PieceAt(data, kind, angle, corner);
-        if (!design.Fits(piece.cells))
-            continue;
-        if (obstacle)
-            design.AddObstacle(piece);
-        else
-            design.AddCar(piece);
-        return true;
-    }
-    return false;
-}
-
-bool HasBus(const Design& design) {
-    return std::any_of(design.cars().begin(), design.cars().end(),
-                       [](const Piece& p) { return p.kind == kBus; });
-}
-
-struct Candidate {
+struct Made {
     Design design;
     SolveResult solution;
-    Difficulty difficulty;
 };
 
-// Drops cars that stop the level from being solved until it is, or gives up.
-bool Repair(Design& design, Random& random, const SolveOptions& options, SolveResult& result) {
+// Drops loose cars that stop the level from being solved until it is, or gives up.
+bool Repair(Design& design, RandomGenerator& random, const SolveOptions& options, SolveResult& result) {
     for (int round = 0; round < 40; ++round) {
         Board board = design.ToBoard();
         result = Solve(board, options);
         if (result.outcome == SolveOutcome::kSolved)
             return true;
+        if (result.outcome == SolveOutcome::kStateCapHit)
+            return false;
         std::vector<int> suspects = !result.carsWalledIn.empty() ? result.carsWalledIn
                                     : !result.carsThatNeverLeave.empty()
                                         ? result.carsThatNeverLeave
                                         : CarsLeftAfterLeavingWhilePossible(board);
-        suspects.erase(std::remove_if(suspects.begin(), suspects.end(),
-                                      [&](int car) { return car < design.ringCars(); }),
-                       suspects.end());
-        if (suspects.empty())
+        // Suspects by their place among the loose cars.
+        std::vector<int> loose;
+        int n = 0;
+        for (std::size_t car = 0; car < design.cars().size(); ++car) {
+            if (design.cars()[car].fixed)
+                continue;
+            if (std::find(suspects.begin(), suspects.end(), static_cast<int>(car)) != suspects.end())
+                loose.push_back(n);
+            ++n;
+        }
+        if (loose.empty())
             return false;
-        design.RemoveCar(suspects[static_cast<std::size_t>(random.Below(static_cast<int>(suspects.size())))]);
+        design.RemoveLooseCar(
+            loose[static_cast<std::size_t>(random.Range(0, static_cast<int>(loose.size())))]);
     }
     return false;
 }
 
-std::optional<Candidate> MakeCandidate(const Plan& plan, Random& random, const SolveOptions& options) {
-    Design design(plan.size);
-    int rings = 0;
-    for (int i = 0; i < plan.rings; ++i)
-        rings += PlaceRing(design, random) ? 1 : 0;
-    for (int i = static_cast<int>(design.obstacles().size()); i < plan.obstacles + 4 * rings; ++i)
-        PlaceRandomPiece(design, random, true, false);
-    for (int i = static_cast<int>(design.cars().size()); i < plan.cars; ++i) {
-        if (!PlaceRandomPiece(design, random, false, plan.bus && !HasBus(design)))
+// The rings that give the level its repositioning swipes (each holds up its own
+// corner of the lot until one of its cars slides aside), then the shape.
+void LayOutShape(Design& design, const LevelTarget& target, RandomGenerator& random) {
+    for (int i = 0; i < target.minRepositions; ++i)
+        design.PlaceRing(random);
+    switch (target.shape) {
+        case BoardShape::kScatter:
+        case BoardShape::kRings:
+        case BoardShape::kMirror:
+            break;
+        case BoardShape::kDiagonal:
+            design.PlaceDiagonal(random);
+            break;
+        case BoardShape::kVanWall:
+            design.PlaceVanWall(random);
+            break;
+    }
+}
+
+std::optional<Made> MakeCandidate(const LevelTarget& target, RandomGenerator& random,
+                                  const SolveOptions& options) {
+    if (!CameraFitFault(target.grid).empty())
+        return std::nullopt;
+    Design design(target.grid, target.shape == BoardShape::kMirror);
+    LayOutShape(design, target, random);
+    const int vanChance = target.shape == BoardShape::kVanWall ? 35 : 22;
+    for (int i = 0; i < target.obstacles; ++i)
+        design.PlaceObstacle(random);
+    while (static_cast<int>(design.cars().size()) < target.cars) {
+        if (!design.PlaceLooseCar(random, vanChance))
             break;
     }
     SolveResult result;
     if (!Repair(design, random, options, result))
         return std::nullopt;
-    Board board = design.ToBoard();
-    Difficulty difficulty = Measure(board, result);
+    Difficulty difficulty = Measure(design.ToBoard(), result);
+    long long score = Score(difficulty, target);
 
-    // Polish: move one car elsewhere, or add one, and keep the change when the
-    // level stays solvable and gets no easier.
-    for (int round = 0; round < plan.polish; ++round) {
+    // Polish: take a loose car out, put one in, or both, and keep the change when
+    // the level stays solvable and comes no further from its target.
+    const int rounds = 30 + target.band;
+    for (int round = 0; round < rounds; ++round) {
+        if (Meets(difficulty, target) && round >= 6)
+            break;
         Design trial = design;
-        const int movable = static_cast<int>(trial.cars().size()) - trial.ringCars();
-        if (movable > 0 && (static_cast<int>(trial.cars().size()) >= plan.cars + 2 || random.Percent(70)))
-            trial.RemoveCar(trial.ringCars() + random.Below(movable));
-        PlaceRandomPiece(trial, random, false, plan.bus && !HasBus(trial));
-        Board trialBoard = trial.ToBoard();
-        SolveResult trialResult = Solve(trialBoard, options);
+        const bool remove = difficulty.swipes > target.maxSwipes ||
+                            (difficulty.swipes >= target.minSwipes && random.Range(0, 100) < 80);
+        const bool add = difficulty.swipes < target.minSwipes || difficulty.swipes <= target.maxSwipes;
+        if (remove && trial.LooseCars() > 0)
+            trial.RemoveLooseCar(random.Range(0, trial.LooseCars()));
+        if (add)
+            trial.PlaceLooseCar(random, vanChance);
+        const Board board = trial.ToBoard();
+        SolveResult trialResult = Solve(board, options);
         if (trialResult.outcome != SolveOutcome::kSolved)
             continue;
-        Difficulty trialDifficulty = Measure(trialBoard, trialResult);
-        if (trialDifficulty.Score() >= difficulty.Score()) {
+        const Difficulty trialDifficulty = Measure(board, trialResult);
+        const long long trialScore = Score(trialDifficulty, target);
+        if (trialScore >= score) {
             design = std::move(trial);
             result = std::move(trialResult);
             difficulty = trialDifficulty;
+            score = trialScore;
         }
     }
-    if (difficulty.repositions < rings)
+    if (!Meets(difficulty, target))
         return std::nullopt;
-    return Candidate{std::move(design), std::move(result), difficulty};
+    // The shuffle renumbers the cars, and the search follows car order among
+    // equally good states: prove the level as it will be shipped.
+    design.ShuffleCars(random);
+    result = Solve(design.ToBoard(), options);
+    if (result.outcome != SolveOutcome::kSolved || !Meets(Measure(design.ToBoard(), result), target))
+        return std::nullopt;
+    return Made{std::move(design), std::move(result)};
 }
 
-// The two first levels teach: only swipes that take a car out, and a car that
-// must wait for another.
-bool TeachesWell(const Candidate& candidate, const Plan& plan) {
-    Board board = candidate.design.ToBoard();
-    const int freeAtStart = CountFreeCars(board, StartPositions(board));
-    return static_cast<int>(candidate.design.cars().size()) == plan.cars &&
-           candidate.difficulty.repositions == 0 && freeAtStart < plan.cars;
+// The two first levels teach: every car simply leaves, and one must wait for another.
+bool TeachesWell(const Made& made, const LevelTarget& target) {
+    Board board = made.design.ToBoard();
+    return static_cast<int>(made.design.cars().size()) == target.cars && made.solution.Repositions() == 0 &&
+           CountFreeCars(board, StartPositions(board)) < target.cars;
+}
+
+std::uint32_t SeedFor(std::uint64_t seed, int level, int attempt) {
+    std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
+                           static_cast<std::uint32_t>(level), static_cast<std::uint32_t>(attempt)};
+    std::uint32_t out = 0;
+    sequence.generate(&out, &out + 1);
+    return out;
+}
+
+// Level `index`, made from the `round`th of its seeds (a later round when an
+// earlier one gave a level the pack already holds).
+Made MakeLevel(int index, int round, const GeneratorOptions& options) {
+    const SolveOptions solve{options.maxStates};
+    RandomGenerator random(SeedFor(options.seed, index, round));
+    for (int attempt = 0;; ++attempt) {
+        LevelTarget target = TargetFor(index, attempt);
+        // A level that keeps missing its window gets a wider one, never fewer
+        // repositioning swipes.
+        const int slack = attempt / 150;
+        target.maxSwipes += slack;
+        target.minSwipes = std::max(target.minRepositions + 1, target.minSwipes - slack);
+        std::optional<Made> made = MakeCandidate(target, random, solve);
+        if (!made)
+            continue;
+        if (index < kTeachingLevels && !TeachesWell(*made, target))
+            continue;
+        return std::move(*made);
+    }
 }
 
 std::string Key(const Design& design) {
-    std::string key = std::to_string(design.size().x) + "x" + std::to_string(design.size().y);
+    nlohmann::json key = {design.size().x, design.size().y};
     std::vector<std::string> pieces;
     for (const Piece& p : design.obstacles())
-        pieces.push_back("o" + std::to_string(p.kind) + "," + std::to_string(p.anchor.x) + "," +
-                         std::to_string(p.anchor.y) + "," + std::to_string(p.angle));
+        pieces.push_back(nlohmann::json{"o", p.kind, p.anchor.x, p.anchor.y, p.angle}.dump());
     for (const Piece& p : design.cars())
-        pieces.push_back("c" + std::to_string(p.kind) + "," + std::to_string(p.anchor.x) + "," +
-                         std::to_string(p.anchor.y) + "," + std::to_string(p.angle));
+        pieces.push_back(nlohmann::json{"c", p.kind, p.anchor.x, p.anchor.y, p.angle}.dump());
     std::sort(pieces.begin(), pieces.end());
-    for (const std::string& piece : pieces)
-        key += ";" + piece;
-    return key;
+    return key.dump() + nlohmann::json(pieces).dump();
 }
 
-std::string PairText(Vec2i v) {
-    return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + "]";
-}
-
-std::string PlacementsText(const std::vector<Piece>& pieces, const Kind* kinds) {
-    if (pieces.empty())
-        return "[]";
-    std::string text = "[\n";
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& p = pieces[i];
-        text += std::string("       {\"element\": \"") + kinds[p.kind].id +
-                "\", \"position\": " + PairText(p.anchor) + ", \"angle\": " + std::to_string(p.angle) + "}" +
-                (i + 1 < pieces.size() ? ",\n" : "\n");
-    }
-    return text + "     ]";
-}
-
-std::string KindsText(const Kind* kinds, std::size_t count) {
-    std::string text;
+nlohmann::ordered_json KindsJson(const PieceKind* kinds, std::size_t count) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < count; ++i) {
-        text += std::string("    {\"id\": \"") + kinds[i].id +
-                "\", \"shopIndex\": " + std::to_string(kinds[i].shopIndex) +
-                ", \"fieldElement\": {\"size\": " + PairText(kinds[i].size) + "}}" +
-                (i + 1 < count ? ",\n" : "\n");
+        list.push_back({{"id", kinds[i].id},
+                        {"shopIndex", static_cast<int>(i)},
+                        {"fieldElement", {{"size", {kinds[i].size.x, kinds[i].size.y}}}}});
     }
-    return text;
+    return list;
+}
+
+nlohmann::ordered_json PlacementsJson(const std::vector<Piece>& pieces, const PieceKind* kinds) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Piece& p : pieces)
+        list.push_back(
+            {{"element", kinds[p.kind].id}, {"position", {p.anchor.x, p.anchor.y}}, {"angle", p.angle}});
+    return list;
+}
+
+std::string PackText(const std::vector<Made>& levels) {
+    nlohmann::ordered_json pack;
+    pack["obstacles"] = KindsJson(kPackObstacleKinds, std::size(kPackObstacleKinds));
+    pack["movableObjects"] = KindsJson(kPackCarKinds, std::size(kPackCarKinds));
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Made& made : levels) {
+        const Design& d = made.design;
+        list.push_back({{"size", {d.size().x, d.size().y}},
+                        {"obstacles", PlacementsJson(d.obstacles(), kPackObstacleKinds)},
+                        {"movableObjects", PlacementsJson(d.cars(), kPackCarKinds)}});
+    }
+    pack["levels"] = std::move(list);
+    nlohmann::ordered_json tutorials = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < std::min<std::size_t>(kTeachingLevels, levels.size()); ++i) {
+        nlohmann::ordered_json steps = nlohmann::ordered_json::array();
+        for (const Swipe& swipe : levels[i].solution.swipes)
+            steps.push_back(
+                {{"carId", swipe.car}, {"direction", SwipeDirectionName(SwipeDirectionOf(swipe.direction))}});
+        tutorials.push_back({{"level", static_cast<int>(i)}, {"steps", std::move(steps)}});
+    }
+    pack["tutorials"] = std::move(tutorials);
+    return WriteLevelPack(pack);
 }
 
 }  // namespace
 
 std::string GenerateLevelPack(const GeneratorOptions& options, const GeneratorProgress& progress) {
-    Random random(options.seed);
-    const SolveOptions solve{options.maxStates};
-    std::vector<Candidate> levels;
+    std::vector<std::optional<Made>> levels(static_cast<std::size_t>(options.count));
+    std::atomic<int> next{0};
+    std::mutex report;
+    auto work = [&] {
+        for (int index = next++; index < options.count; index = next++) {
+            levels[static_cast<std::size_t>(index)] = MakeLevel(index, 0, options);
+            if (progress) {
+                std::lock_guard lock(report);
+                progress(index);
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int i = 1; i < std::max(1, options.jobs); ++i)
+        workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers)
+        worker.join();
+
+    // No two levels alike: a repeat is made again from its next seed, in level order.
+    std::vector<Made> pack;
     std::set<std::string> seen;
     for (int index = 0; index < options.count; ++index) {
-        for (int attempt = 0;; ++attempt) {
-            Plan plan = PlanFor(index, options.count, random);
-            std::optional<Candidate> candidate = MakeCandidate(plan, random, solve);
-            if (!candidate)
-                continue;
-            if (index < 2 && !TeachesWell(*candidate, plan))
-                continue;
-            candidate->design.ShuffleCars(random);
-            if (seen.count(Key(candidate->design)) != 0)
-                continue;
-            // The shuffle renumbered the cars, and the search follows car order
-            // among equally good states: prove the level as it will be shipped.
-            candidate->solution = Solve(candidate->design.ToBoard(), solve);
-            if (candidate->solution.outcome != SolveOutcome::kSolved)
-                continue;
-            seen.insert(Key(candidate->design));
-            levels.push_back(std::move(*candidate));
-            break;
-        }
-        if (progress)
-            progress(index);
+        Made made = std::move(*levels[static_cast<std::size_t>(index)]);
+        for (int round = 1; seen.count(Key(made.design)) != 0; ++round)
+            made = MakeLevel(index, round, options);
+        seen.insert(Key(made.design));
+        pack.push_back(std::move(made));
     }
-
-    std::string text = "{\n  \"obstacles\": [\n" + KindsText(kObstacleKinds, std::size(kObstacleKinds)) +
-                       "  ],\n  \"movableObjects\": [\n" + KindsText(kCarKinds, std::size(kCarKinds)) +
-                       "  ],\n  \"levels\": [\n";
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const Design& d = levels[i].design;
-        text += "    {\"size\": " + PairText(d.size()) +
-                ",\n     \"obstacles\": " + PlacementsText(d.obstacles(), kObstacleKinds) +
-                ",\n     \"movableObjects\": " + PlacementsText(d.cars(), kCarKinds) + "}" +
-                (i + 1 < levels.size() ? ",\n" : "\n");
-    }
-    text += "  ],\n  \"tutorials\": [\n";
-    const std::size_t taught = std::min<std::size_t>(2, levels.size());
-    for (std::size_t i = 0; i < taught; ++i) {
-        text += "    {\"level\": " + std::to_string(i) + ", \"steps\": [";
-        const std::vector<Swipe>& swipes = levels[i].solution.swipes;
-        for (std::size_t s = 0; s < swipes.size(); ++s) {
-            text += std::string(s == 0 ? "" : ", ") + "{\"carId\": " + std::to_string(swipes[s].car) +
-                    ", \"direction\": \"" +
-                    std::string(SwipeDirectionName(SwipeDirectionOf(swipes[s].direction))) + "\"}";
-        }
-        text += std::string("]}") + (i + 1 < taught ? ",\n" : "\n");
-    }
-    return text + "  ]\n}\n";
+    return PackText(pack);
 }
 
 }  // namespace velmora::level_tools

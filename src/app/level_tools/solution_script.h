@@ -17,5 +17,7 @@ inline constexpr const char* kWaitAfterRepositioning = "1.0";
 // The script for `level`, headed by comments with the swipe count; for a level that
 // is not solved, only comment lines saying why.
 std::string SolutionScript(int level, const SolveResult& result);
+// The comment lines that head a solved level's script.
+std::string SolutionHeader(int level, const SolveResult& result);
 
 }  // namespace velmora::level_tools

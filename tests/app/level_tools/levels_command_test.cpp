@@ -1,4 +1,4 @@
-#include "app/level_tools/levels_command.h"
+#include "app/levels_command.h"
 #include "app/level_tools/solution_script.h"
 
 #include <CLI/CLI.hpp>

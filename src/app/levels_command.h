@@ -1,7 +1,8 @@
 #pragma once
 // The level designer's tools on the command line:
-//   velmora levels check FILE... [--max-states N]
+//   velmora levels check FILE... [--max-states N] [--no-playback] [--jobs N]
 //   velmora levels solve FILE [--level I] [--max-states N]
+//   velmora levels play FILE --level I --script FILE
 //   velmora levels generate --count N --seed S --out FILE
 //   velmora levels stats FILE
 
