@@ -44,7 +44,7 @@ constexpr int kFinishTimeoutFrames = 40 * kFramesPerSecond;
 // a whole walk there and back.
 constexpr int kPedestrianRetryFrames = 20;
 constexpr int kMostPedestrianDelayFrames = 4 * kFramesPerSecond;
-// A gate barrier that lifted longer ago than this may drop before the car is through.
+// A gate barrier that dropped longer ago than this may lift before the car reaches it.
 constexpr int kGateFreshFrames = 30;
 
 Vec2 ScreenVector(ScreenDirection direction) {
@@ -66,22 +66,21 @@ bool Overlaps(const CellRect& a, const CellRect& b) {
            b.row < a.row + a.rows;
 }
 
-// The cells a car sweeps on its way: from where it stands to where it settles,
-// or to the edge of the lot.
-CellRect SweptCells(const Board& board, const CarPositions& before, const CarPositions& after, int car) {
-    const CellRect from = level_tools::CarCells(board, before, car);
-    CellRect to = from;
-    const bool across = board.cars[static_cast<std::size_t>(car)].axis == level_tools::CarAxis::kAcross;
-    if (after[static_cast<std::size_t>(car)] != level_tools::kGone) {
-        to = level_tools::CarCells(board, after, car);
-    } else if (across) {
-        to.column = to.column < board.columns / 2 ? 0 : board.columns - to.columns;
+// The line of cells just past where a repositioning swipe leaves the car: what
+// stops it there. Empty for a car that leaves the lot.
+CellRect StopLine(const Board& board, const CarPositions& after, int car, ScreenDirection direction) {
+    if (after[static_cast<std::size_t>(car)] == level_tools::kGone)
+        return CellRect{0, 0, 0, 0};
+    CellRect line = level_tools::CarCells(board, after, car);
+    const bool larger = level_tools::MovesTowardsLarger(direction);
+    if (board.cars[static_cast<std::size_t>(car)].axis == level_tools::CarAxis::kAcross) {
+        line.column = larger ? line.column + line.columns : line.column - 1;
+        line.columns = 1;
     } else {
-        to.row = to.row < board.rows / 2 ? 0 : board.rows - to.rows;
+        line.row = larger ? line.row + line.rows : line.row - 1;
+        line.rows = 1;
     }
-    const int column = std::min(from.column, to.column), row = std::min(from.row, to.row);
-    return CellRect{column, row, std::max(from.column + from.columns, to.column + to.columns) - column,
-                    std::max(from.row + from.rows, to.row + to.rows) - row};
+    return line;
 }
 
 struct Attempt {
@@ -107,11 +106,11 @@ class Player {
             const Swipe& swipe = swipes_[k];
             CarPositions after = expected;
             level_tools::ApplySwipe(board_, after, swipe.car, swipe.direction);
-            const CellRect swept = SweptCells(board_, expected, after, swipe.car);
+            const CellRect stop = StopLine(board_, after, swipe.car, swipe.direction);
             const std::string name = "swipe " + std::to_string(k + 1) + " (car " + std::to_string(swipe.car) +
                                      " " + std::string(level_tools::ScreenDirectionName(swipe.direction)) +
                                      ")";
-            for (int waited = 0; !Ready(swipe.car, swept); ++waited) {
+            for (int waited = 0; !Ready(swipe.car, stop); ++waited) {
                 if (waited > kReadyTimeoutFrames)
                     return Fault(name + ": the board never came to rest with touch open");
                 if (!Step())
@@ -235,7 +234,7 @@ class Player {
                p.z > static_cast<float>(board_.rows) + margin;
     }
 
-    bool Ready(int levelCar, const CellRect& swept) const {
+    bool Ready(int levelCar, const CellRect& stop) const {
         if (!UITouchHandler::Enabled || GameController::StartStage ||
             PreferenceStore::Current().GetInt(StoredKeys::kBlockTouch) != 0)
             return false;
@@ -247,25 +246,26 @@ class Player {
             if (car.IsFinishing() ? !OffTheLot(car) : (car.isMoving || car.isCollisionMovement))
                 return false;
         }
-        // A gate barrier in the way must have lifted just now.
-        for (const auto& [gate, lifted] : gates_) {
+        // A gate barrier that is to stop the car must have dropped just now, so
+        // that it stays down until the car is there.
+        for (const auto& [gate, dropped] : gates_) {
             const CellRect cells = level_tools::PieceCells(gate->Data().element->fieldElement,
                                                            gate->Data().position, gate->Data().angle);
-            if (Overlaps(cells, swept) && (lifted < 0 || frame_ - lifted > kGateFreshFrames))
+            if (Overlaps(cells, stop) && (dropped < 0 || frame_ - dropped > kGateFreshFrames))
                 return false;
         }
         return true;
     }
 
-    // When each gate barrier last lifted (its collider went off), or -1 while it is down.
+    // When each gate barrier last dropped (its collider came on), or -1 while it is up.
     void TrackGates() {
         ++frame_;
         for (ObstacleController* gate : LevelObjectsSpawner::obstacles) {
             if (!gate || !gate->isMoving || !gate->blockingCollider || !gate->HasData())
                 continue;
-            const bool up = !gate->blockingCollider->enabled();
-            auto [at, added] = gates_.try_emplace(gate, up ? frame_ : -1);
-            if (!up)
+            const bool down = gate->blockingCollider->enabled();
+            auto [at, added] = gates_.try_emplace(gate, -1);
+            if (!down)
                 at->second = -1;
             else if (at->second < 0)
                 at->second = frame_;

@@ -16,10 +16,6 @@ CellRect PieceCells(const FieldElement& element, Vec2i anchor, int angle) {
     return CellRect{low.x, low.y, high.x - low.x + 1, high.y - low.y + 1};
 }
 
-bool LiftsOutOfTheWay(const Obstacle& kind) {
-    return kind.id == kGateBarrierKind;
-}
-
 CarAxis AxisOfAngle(int angle) {
     return angle % 180 != 0 ? CarAxis::kAcross : CarAxis::kAlong;
 }
@@ -28,11 +24,9 @@ Board BoardFromLevel(const Level& level) {
     Board board;
     board.columns = level.size.x;
     board.rows = level.size.y;
-    for (const ObstacleData& obstacle : level.obstacles) {
-        if (!LiftsOutOfTheWay(*obstacle.element))
-            board.obstacles.push_back(
-                PieceCells(obstacle.element->fieldElement, obstacle.position, obstacle.angle));
-    }
+    for (const ObstacleData& obstacle : level.obstacles)
+        board.obstacles.push_back(
+            PieceCells(obstacle.element->fieldElement, obstacle.position, obstacle.angle));
     for (const MovableObjectData& car : level.movableObjects) {
         board.cars.push_back(
             BoardCar{PieceCells(car.element->fieldElement, car.position, car.angle), AxisOfAngle(car.angle)});

@@ -16,11 +16,6 @@ CellRect PieceCells(const FieldElement& element, Vec2i anchor, int angle);
 // Cars at 90 or 270 degrees (and their negative twins) lie across the board.
 CarAxis AxisOfAngle(int angle);
 
-// A gate barrier lifts out of the way every few seconds: a car can drive
-// through its cells while it is up, so the board holds no obstacle there.
-inline constexpr const char* kGateBarrierKind = "gatebarrier";
-bool LiftsOutOfTheWay(const Obstacle& kind);
-
 // The board of a level that has passed the loader's checks (valid angles, every
 // piece on the grid, no two on one cell).
 Board BoardFromLevel(const Level& level);

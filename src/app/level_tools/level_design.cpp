@@ -306,8 +306,7 @@ bool Design::WallsInSomeCar(const std::vector<Piece>& newCars, const std::vector
     std::vector<CellRect> walls;
     for (const std::vector<Piece>* list : {&obstacles_, &newObstacles}) {
         for (const Piece& o : *list) {
-            if (o.kind != kGateBarrier)
-                walls.push_back(o.cells);
+            walls.push_back(o.cells);
         }
     }
     for (const std::vector<Piece>* list : {&cars_, &newCars}) {
@@ -334,10 +333,8 @@ Board Design::ToBoard() const {
     Board board;
     board.columns = size_.x;
     board.rows = size_.y;
-    for (const Piece& obstacle : obstacles_) {
-        if (obstacle.kind != kGateBarrier)
-            board.obstacles.push_back(obstacle.cells);
-    }
+    for (const Piece& obstacle : obstacles_)
+        board.obstacles.push_back(obstacle.cells);
     for (const Piece& car : cars_)
         board.cars.push_back(BoardCar{car.cells, AxisOfAngle(car.angle)});
     return board;

@@ -69,7 +69,7 @@ class Design {
     // Cars in a new order; the solver then names them by their new indices.
     void ShuffleCars(RandomGenerator& random);
 
-    // The board the solver plays: gate barriers lift, so they hold no cell.
+    // The board the solver plays; gate barriers block like every obstacle.
     Board ToBoard() const;
 
   private:

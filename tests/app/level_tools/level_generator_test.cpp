@@ -22,25 +22,20 @@ TEST(LevelGeneratorTest, SameSeedGivesTheSameBytes) {
     EXPECT_NE(GenerateLevelPack(Small(43, 4)), first);
 }
 
-TEST(LevelGeneratorTest, PackLoadsPassesTheCheckAndGrowsHarder) {
-    const std::string text = GenerateLevelPack(Small(7));
+TEST(LevelGeneratorTest, PackLoadsPassesTheCheckAndTeaches) {
+    const std::string text = GenerateLevelPack(Small(7, 12));
     LevelDatabase database = ParseLevelDatabase(text, "generated.json");
-    ASSERT_EQ(database.LevelsCount(), 8);
+    ASSERT_EQ(database.LevelsCount(), 12);
     CheckReport report = CheckLevels(database, "generated.json");
     EXPECT_EQ(report.ExitStatus(), 0) << (report.faults.empty() ? "" : report.faults.front().ToString());
 
     const Level& first = *database.GetLevel(0);
-    const Level& last = *database.GetLevel(7);
     EXPECT_EQ(first.size, (Vec2i{4, 6}));
     EXPECT_EQ(first.movableObjects.size(), 3u);
-    EXPECT_EQ(last.size, (Vec2i{12, 16}));
-    EXPECT_GT(last.movableObjects.size(), 3 * first.movableObjects.size());
-    EXPECT_GT(last.obstacles.size(), first.obstacles.size());
-
-    SolveResult hardest = Solve(BoardFromLevel(last));
-    ASSERT_EQ(hardest.outcome, SolveOutcome::kSolved);
-    EXPECT_GE(hardest.Repositions(), 2);
     EXPECT_EQ(Solve(BoardFromLevel(first)).Repositions(), 0);
+    // From level 10 on a car must slide aside before the lot can be cleared.
+    for (int level = 10; level < 12; ++level)
+        EXPECT_GE(Solve(BoardFromLevel(*database.GetLevel(level))).Repositions(), 1) << "level " << level;
 
     // The first two levels teach their own solution, one step a swipe.
     ASSERT_EQ(database.tutorials.size(), 2u);

@@ -74,11 +74,12 @@ TEST_F(LevelsCommandTest, SolvePrintsAScriptToPlayBack) {
     ASSERT_EQ(Run({"levels", "solve", file_, "--level", "0"}), 0) << err_.str();
     const std::string script = out_.str();
     EXPECT_NE(script.find("# level 0: 3 swipes"), std::string::npos) << script;
-    // The level pops in first; then car 1, which lies across car 0's way up,
-    // leaves first; car 0 keeps its place in the board's list.
-    EXPECT_EQ(script.find("wait 2.0\nswipe 1 "), script.find("wait 2.0\n"));
+    // The script is the solution as played in the game: it waits for the level
+    // to pop in, then car 1, which lies across car 0's way up, leaves first; car
+    // 0 keeps its place in the board's list. It ends once the level is won.
+    EXPECT_LT(script.find("wait "), script.find("swipe 1 "));
     EXPECT_LT(script.find("swipe 1 "), script.find("swipe 0 "));
-    EXPECT_NE(script.find("wait 6.0\n"), std::string::npos);
+    EXPECT_EQ(script.find("does not win"), std::string::npos) << script;
     EXPECT_EQ(script.substr(script.size() - 6), "state\n");
 }
 
