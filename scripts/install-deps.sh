@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     libglm-dev libbullet-dev nlohmann-json3-dev libspdlog-dev libcli11-dev
-    libsdl2-dev libsdl2-ttf-dev libstb-dev fonts-dejavu-core fonts-comfortaa fonts-material-design-icons-iconfont
+    libsdl2-dev libsdl2-ttf-dev libx11-dev libstb-dev fonts-dejavu-core fonts-comfortaa fonts-material-design-icons-iconfont
     xvfb xauth xdotool libgl1-mesa-dri libglx-mesa0 libgl-dev libepoxy-dev
 )
 

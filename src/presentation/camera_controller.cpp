@@ -1,5 +1,6 @@
 #include "presentation/camera_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "level/environment_controller.h"
@@ -28,6 +29,14 @@ const bool kStaticsRegistered = Statics::OnSceneUnload([] {
     CameraController::MainCamera = nullptr;
     CameraController::hfov = 0.0f;
 });
+
+// A phone screen is at most as wide as the portrait reference. A window wider
+// than that is framed as the reference: filling its whole width with the span
+// would push the lot's far and near rows off the top and bottom; the room
+// beside shows more of the world instead.
+float FramingAspect(float aspect) {
+    return std::min(aspect, kCameraAspect);
+}
 
 Transform& CameraTransform() {
     VELMORA_CHECK(CameraController::instance, "the camera controller has not started");
@@ -62,8 +71,10 @@ void CameraController::Start() {
     instance = this;
     MainCamera = gameObject().GetComponent<Camera>();
     VELMORA_CHECK(MainCamera, "the camera controller needs a camera on its object");
-    // The lens as authored sets the framing for good; the zoom below does not change it.
-    hfov = HorizontalFieldOfView(MainCamera->fieldOfView, MainCamera->aspect());
+    // The lens as authored sets the framing; the zoom below does not change it.
+    authoredFieldOfView_ = MainCamera->fieldOfView;
+    framedAspect_ = MainCamera->aspect();
+    hfov = HorizontalFieldOfView(authoredFieldOfView_, FramingAspect(framedAspect_));
     MainCamera->fieldOfView = kOpeningFieldOfView;
     Tween::DelayedCall(*this, 0.0f, [this] {
         StartRoutine(FovAnimation([] {
@@ -71,6 +82,30 @@ void CameraController::Start() {
                 LevelController::Environment->ShowStartPanel();
         }));
     });
+}
+
+void CameraController::LateUpdate() {
+    const float aspect = MainCamera->aspect();
+    if (std::fabs(aspect - framedAspect_) < 1e-4f)
+        return;
+    framedAspect_ = aspect;
+    hfov = HorizontalFieldOfView(authoredFieldOfView_, FramingAspect(aspect));
+    Reframe();
+}
+
+void CameraController::Reframe() {
+    if (!last_.set)
+        return;
+    // A framing under way ends where the new lens puts it; a turn goes on.
+    move_.Kill();
+    const Vec3 euler = Euler();
+    if (last_.positionOnly) {
+        const float width =
+            std::sqrt(static_cast<float>(last_.size.x * last_.size.x + last_.size.y * last_.size.y)) + 1.0f;
+        SetPosition(GetCameraPosition(BoardCentre(last_.size), width, Forward()));
+        return;
+    }
+    SetPosition(Framing(last_.size, last_.span, last_.yaw, euler.x, euler.z, hfov).position);
 }
 
 Routine CameraController::FovAnimation(std::function<void()> onComplete) {
@@ -102,6 +137,8 @@ void CameraController::Init(const Level& level) {
     const CameraPose pose = MenuFraming(level.Size(), euler.x, euler.z, hfov);
     SetPosition(pose.position);
     SetEuler(Vec3(euler.x, 0.0f, euler.z));
+    instance->move_.Kill();
+    instance->last_ = {true, false, level.Size(), static_cast<float>(level.Size().x + kMenuMargin), kMenuYaw};
 }
 
 void CameraController::ChangeAngleToGamePosition(const Level& level) {
@@ -115,7 +152,9 @@ void CameraController::ChangeAngleToMenuPosition(const Level& level) {
 void CameraController::ChangeAngle(const Level& level, float span, float yaw) {
     const Vec3 euler = Euler();
     const CameraPose pose = Framing(level.Size(), span, yaw, euler.x, euler.z, hfov);
-    Tween::Move(CameraTransform(), pose.position, kFramingDuration).SetEase(Ease::SineInOut);
+    instance->move_ =
+        Tween::Move(CameraTransform(), pose.position, kFramingDuration).SetEase(Ease::SineInOut);
+    instance->last_ = {true, false, level.Size(), span, yaw};
     instance->StartRoutine(DoRotate(pose.euler, kFramingDuration, Ease::SineInOut));
 }
 
@@ -123,7 +162,8 @@ void CameraController::Move(const Level& level) {
     const Vec2i size = level.Size();
     const float width = std::sqrt(static_cast<float>(size.x * size.x + size.y * size.y)) + 1.0f;
     const Vec3 target = GetCameraPosition(BoardCentre(size), width, Forward());
-    Tween::Move(CameraTransform(), target, kFramingDuration).SetEase(Ease::SineInOut);
+    instance->move_ = Tween::Move(CameraTransform(), target, kFramingDuration).SetEase(Ease::SineInOut);
+    instance->last_ = {true, true, size, width, 0};
 }
 
 Routine CameraController::DoRotate(Vec3 final, float duration, Ease ease) {

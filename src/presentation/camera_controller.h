@@ -4,13 +4,24 @@
 // along the board) and the game view (15 degrees to the left), plays the
 // opening zoom that ends by showing the environment's start panel, and
 // switches the weather effects. Other code reaches it through the statics.
+//
+// On a phone the screen's aspect never changes, so the horizontal field of view
+// taken from the authored lens at start holds for good. A desktop window can be
+// resized: then the field of view is taken again from the authored lens at the
+// new aspect and the last framing is set again at once, which keeps the
+// framing's rule (the span fills the width) for the new shape. A window wider
+// than the portrait reference (9:16) is framed as the reference, so that in
+// landscape the lot keeps its height on screen and the sides show more world.
 
 #include <functional>
+
+#include <glm/vec2.hpp>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/core/routine.h"
 #include "platform/tween/ease.h"
+#include "platform/tween/tween_handle.h"
 
 namespace velmora {
 
@@ -29,7 +40,8 @@ class CameraController : public Behaviour {
     // Set when the object starts; every static operation needs them.
     static CameraController* instance;
     static Camera* MainCamera;
-    // Horizontal field of view in radians, from the lens as authored; never recomputed.
+    // Horizontal field of view in radians, from the lens as authored at the
+    // screen's aspect (at most 9:16); taken again only when that aspect changes.
     static float hfov;
 
     // Authored on the camera object.
@@ -70,9 +82,25 @@ class CameraController : public Behaviour {
 
   protected:
     void Start() override;
+    void LateUpdate() override;
 
   private:
+    // The framing the camera was last sent to, set again after a resize.
+    struct LastFraming {
+        bool set = false;
+        bool positionOnly = false;  // Move: the direction was kept
+        glm::ivec2 size{0, 0};
+        float span = 0;
+        float yaw = 0;
+    };
+
     static void ChangeAngle(const Level& level, float span, float yaw);
+    void Reframe();
+
+    float authoredFieldOfView_ = 0;
+    float framedAspect_ = 0;
+    LastFraming last_;
+    TweenHandle move_;
 };
 
 }  // namespace velmora

@@ -107,28 +107,53 @@ TEST_F(CameraControllerTest, OpeningZoomOvershootsSixtyAndEndsAtExactlySixtyBefo
     EXPECT_LT(completedAt - startedAt, CameraController::kFovAnimationDuration + 2.0 / 60.0);
 }
 
-// The four corners of the lot, through the real camera, on a 1080 x 1920 screen.
-TEST_F(CameraControllerTest, SmallestAndLargestLotsAreWhollyOnScreenInBothViews) {
-    for (Vec2i size : {Vec2i{4, 6}, Vec2i{12, 16}}) {
-        const Level& level = *lots.emplace_back(Lot(size.x, size.y));
-        for (bool gameView : {false, true}) {
-            CameraController::Init(level);
-            if (gameView)
-                CameraController::ChangeAngleToGamePosition(level);
-            Advance(0.6);
-            for (float fov : {CameraController::kOpeningFieldOfView, CameraController::kPlayFieldOfView}) {
-                camera->fieldOfView = fov;
-                const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
-                for (Vec3 corner : {Vec3(0, 0, 0), Vec3(w, 0, 0), Vec3(0, 0, h), Vec3(w, 0, h)}) {
-                    const Vec3 p = camera->WorldToScreenPoint(corner);
-                    EXPECT_GT(p.z, 0.0f);
-                    EXPECT_TRUE(p.x > 0 && p.x < 1080 && p.y > 0 && p.y < 1920)
-                        << size.x << "x" << size.y << (gameView ? " game" : " menu") << " fov " << fov
-                        << " corner " << corner.x << "," << corner.z << " at " << p.x << "," << p.y;
+// The four corners of the lot, through the real camera, on a 1080 x 1920
+// screen and after the window is resized to landscape, a square and back.
+TEST_F(CameraControllerTest, SmallestAndLargestLotsAreWhollyOnScreenInBothViewsAtEveryAspect) {
+    for (Vec2i screen : {Vec2i{1080, 1920}, Vec2i{1920, 1080}, Vec2i{1000, 1000}, Vec2i{1080, 2400}})
+        for (Vec2i size : {Vec2i{4, 6}, Vec2i{12, 16}}) {
+            runtime->Get<Screen>().SetSize(screen.x, screen.y);
+            const Level& level = *lots.emplace_back(Lot(size.x, size.y));
+            for (bool gameView : {false, true}) {
+                CameraController::Init(level);
+                if (gameView)
+                    CameraController::ChangeAngleToGamePosition(level);
+                Advance(0.6);
+                for (float fov :
+                     {CameraController::kOpeningFieldOfView, CameraController::kPlayFieldOfView}) {
+                    camera->fieldOfView = fov;
+                    const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
+                    for (Vec3 corner : {Vec3(0, 0, 0), Vec3(w, 0, 0), Vec3(0, 0, h), Vec3(w, 0, h)}) {
+                        const Vec3 p = camera->WorldToScreenPoint(corner);
+                        EXPECT_GT(p.z, 0.0f);
+                        EXPECT_TRUE(p.x > 0 && p.x < static_cast<float>(screen.x) && p.y > 0 &&
+                                    p.y < static_cast<float>(screen.y))
+                            << screen.x << "x" << screen.y << " screen, lot " << size.x << "x" << size.y
+                            << (gameView ? " game" : " menu") << " fov " << fov << " corner " << corner.x
+                            << "," << corner.z << " at " << p.x << "," << p.y;
+                    }
                 }
             }
         }
-    }
+}
+
+TEST_F(CameraControllerTest, AResizeTakesTheFieldOfViewAgainAndReframesAtOnce) {
+    const Level& level = *lots.emplace_back(Lot(6, 10));
+    CameraController::ChangeAngleToGamePosition(level);
+    Advance(0.6);
+    runtime->Get<Screen>().SetSize(1920, 1080);
+    Frames(1);
+    // Wider than the portrait reference, the window is framed as the reference.
+    EXPECT_NEAR(CameraController::hfov, HorizontalFieldOfView(kCameraAuthoredFieldOfView, kCameraAspect),
+                1e-6f);
+    // A taller phone than the reference takes its own aspect, and the camera
+    // stands where the span fills the new lens at once.
+    runtime->Get<Screen>().SetSize(1080, 2400);
+    Frames(1);
+    EXPECT_NEAR(CameraController::hfov, HorizontalFieldOfView(kCameraAuthoredFieldOfView, 0.45f), 1e-6f);
+    const Vec3 toCentre = Vec3(3, 0, 5) - CameraController::Position();
+    EXPECT_NEAR(glm::length(toCentre), kGameSpan / (2.0f * std::tan(CameraController::hfov / 2.0f)), 1e-3f);
+    EXPECT_NEAR(glm::dot(glm::normalize(toCentre), CameraController::Forward()), 1.0f, 1e-5f);
 }
 
 TEST_F(CameraControllerTest, MoveFitsTheDiagonalWithoutTurning) {

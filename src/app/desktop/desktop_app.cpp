@@ -134,9 +134,10 @@ Json ProjectionLine(const DesktopWindow& window) {
 }  // namespace
 
 void AddDesktopOptions(CLI::App* play, DesktopOptions& options) {
-    play->add_option("--window", options.window, "Window size in window units, WxH")
-        ->check(harness::SizeValidator("540x960"))
-        ->capture_default_str();
+    play->add_option(
+            "--window", options.window,
+            "Window size in window units, WxH (default: portrait, 85% of the screen's usable height)")
+        ->check(harness::SizeValidator("540x960"));
     play->add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
     play->add_flag("--no-vsync", options.noVsync,
                    "Neither wait for the display nor cap frames at 60 a second (for measuring)");
@@ -185,7 +186,9 @@ struct DesktopGame::Subsystems {
 DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessOptions& game)
     : subsystems_(std::make_unique<Subsystems>()) {
     Subsystems& p = *subsystems_;
-    const std::optional<glm::ivec2> size = harness::ParseSize(options.window);
+    std::optional<glm::ivec2> size = glm::ivec2(0, 0);  // the window's own default
+    if (!options.window.empty())
+        size = harness::ParseSize(options.window);
     if (!size)
         throw std::runtime_error("--window " + harness::SizeFault(options.window, "540x960"));
     const std::filesystem::path dataDir = harness::DataDirectory(game);
@@ -306,6 +309,9 @@ int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& ga
     if (!display && options.screenshot.empty())
         return harness::PlayDemoInstead(
             game, "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
+    // The game's running talk (every move, every panel) is for developers; a
+    // player's terminal shows only what went wrong.
+    Log::SetConsoleLevel(game.development ? LogLevel::Info : LogLevel::Warning);
     std::unique_ptr<DesktopGame> desktop;
     try {
         desktop = std::make_unique<DesktopGame>(options, game);

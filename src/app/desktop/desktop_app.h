@@ -27,7 +27,8 @@ class DesktopWindow;
 class FrameRenderer;
 
 struct DesktopOptions {
-    std::string window = "540x960";
+    // WxH in window units; empty: portrait, 85% of the display's usable height.
+    std::string window;
     bool fullscreen = false;
     bool noVsync = false;
     float volume = 1.0f;

@@ -14,6 +14,7 @@ namespace {
 struct State {
     bool enabled = true;
     bool console = true;
+    LogLevel consoleLevel = LogLevel::Info;
     int nextId = 1;
     std::map<int, Listener> listeners;
     std::shared_ptr<spdlog::logger> logger = spdlog::stderr_color_mt("velmora");
@@ -32,7 +33,7 @@ void Write(LogLevel level, std::string_view text) {
     State& s = S();
     if (!s.enabled)
         return;
-    if (s.console) {
+    if (s.console && level >= s.consoleLevel) {
         switch (level) {
             case LogLevel::Info:
                 s.logger->info("{}", text);
@@ -79,6 +80,9 @@ void RemoveListener(int id) {
 }
 void SetConsole(bool on) {
     S().console = on;
+}
+void SetConsoleLevel(LogLevel least) {
+    S().consoleLevel = least;
 }
 
 }  // namespace velmora::Log

@@ -28,6 +28,9 @@ void RemoveListener(int id);
 
 // Console output of the log (stderr). Tests and the harness turn it off.
 void SetConsole(bool on);
+// The least level the console prints (listeners still hear every line): a
+// player's terminal shows warnings and errors, not the game's running talk.
+void SetConsoleLevel(LogLevel least);
 
 }  // namespace Log
 }  // namespace velmora

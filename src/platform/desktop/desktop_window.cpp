@@ -1,6 +1,57 @@
 #include "platform/desktop/desktop_window.h"
 
+#include <SDL_syswm.h>
+
+#include <algorithm>
+#include <cmath>
+
 namespace velmora::desktop {
+
+namespace {
+
+constexpr float kShareOfHeight = 0.85f;
+constexpr float kPortrait = 9.0f / 16.0f;
+
+// A window manager on X11 names its check window on the root window.
+bool WindowManagerRunning(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
+    Display* display = info.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &count, &left, &data);
+    const bool running = status == Success && type == XA_WINDOW && count == 1;
+    if (data)
+        XFree(data);
+    return running;
+#else
+    (void)window;
+    return true;
+#endif
+}
+
+}  // namespace
+
+WindowDimensions DefaultWindowSize(int usableWidth, int usableHeight) {
+    if (usableWidth <= 0 || usableHeight <= 0)
+        return {};
+    int height = static_cast<int>(std::lround(static_cast<float>(usableHeight) * kShareOfHeight));
+    int width = static_cast<int>(std::lround(static_cast<float>(height) * kPortrait));
+    if (width > usableWidth) {
+        width = usableWidth;
+        height = static_cast<int>(std::lround(static_cast<float>(width) / kPortrait));
+    }
+    return {std::max(width, 1), std::max(height, 1)};
+}
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options, std::string* error) {
     auto fail = [&](const std::string& what) -> std::unique_ptr<DesktopWindow> {
@@ -24,12 +75,17 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen)
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (options.hidden)
         flags |= SDL_WINDOW_HIDDEN;
+    WindowDimensions size{options.width, options.height};
+    if (size.width <= 0 || size.height <= 0) {
+        SDL_Rect usable{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+            usable = {0, 0, 0, 0};
+        size = DefaultWindowSize(usable.w, usable.h);
+    }
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+                                  size.width, size.height, flags);
     if (!w->window_)
         return fail("cannot open a window");
     w->context_ = SDL_GL_CreateContext(w->window_);
@@ -43,6 +99,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     } else {
         SDL_GL_SetSwapInterval(0);
     }
+    if (options.fullscreen)
+        w->SetFullscreen(true);
     return w;
 }
 
@@ -63,11 +121,37 @@ void DesktopWindow::DrawableSize(int& width, int& height) const {
 }
 
 bool DesktopWindow::fullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return covering_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void DesktopWindow::SetFullscreen(bool on) {
+    if (on == fullscreen())
+        return;
+    if (covering_ || !WindowManagerRunning(window_)) {
+        CoverDisplay(on);
+        return;
+    }
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool DesktopWindow::CoverDisplay(bool on) {
+    if (on) {
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0)
+            return false;
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        covering_ = true;
+        return true;
+    }
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    covering_ = false;
+    return true;
 }
 
 void DesktopWindow::Swap() {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's window with its OpenGL context: resizable, portrait by default,
 // aware of high-DPI screens (its drawable pixels may outnumber its window
-// units), with vsync when the driver offers it.
+// units), with vsync when the driver offers it. Full screen covers the display
+// with or without a window manager.
 
 #include <SDL.h>
 
@@ -13,8 +14,9 @@
 namespace velmora::desktop {
 
 struct WindowOptions {
-    int width = 540;
-    int height = 960;
+    // Window units; 0 for DefaultWindowSize on the display it opens on.
+    int width = 0;
+    int height = 0;
     bool fullscreen = false;
     bool hidden = false;
     bool vsync = true;
@@ -22,6 +24,14 @@ struct WindowOptions {
     // Core330: a desktop GL 3.3 core context; Es300: an OpenGL ES 3.0 one.
     GlslDialect dialect = GlslDialect::Core330;
 };
+
+// Portrait (9:16) and 85% as tall as the display's usable area, so that a cell
+// is not tiny on a large monitor; narrower if the area is narrow. 540 x 960
+// when the display tells nothing.
+struct WindowDimensions {
+    int width = 540, height = 960;
+};
+WindowDimensions DefaultWindowSize(int usableWidth, int usableHeight);
 
 class DesktopWindow {
   public:
@@ -46,9 +56,17 @@ class DesktopWindow {
   private:
     DesktopWindow() = default;
 
+    // Without a window manager nobody carries out SDL's full-screen request:
+    // SDL would report the display's size while the window stays as it was.
+    // The window then covers the display itself, borderless, and goes back to
+    // where it was.
+    bool CoverDisplay(bool on);
+
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     GlslDialect dialect_ = GlslDialect::Core330;
+    bool covering_ = false;
+    SDL_Rect windowed_{0, 0, 0, 0};
 };
 
 }  // namespace velmora::desktop

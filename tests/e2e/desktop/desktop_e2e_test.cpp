@@ -176,6 +176,54 @@ TEST_F(DesktopGame, AMouseDragSendsAFreeCarOffTheBoard) {
     EXPECT_TRUE(cars.empty() || cars[0]["position"] != start["world"]) << state->dump();
 }
 
+// The engine log's running lines (moves, panels, the level number) reach a
+// terminal only in a development run; a normal one shows just what went wrong.
+TEST_F(DesktopGame, ANormalRunPrintsNoRunningLinesADevelopmentRunDoes) {
+    const auto shot = (dir_ / "shot.png").string();
+    for (bool development : {false, true}) {
+        GameProcess game(
+            Command("--screenshot " + shot + " --after 1" + (development ? " --development" : "")));
+        ASSERT_EQ(0, game.Wait()) << Stderr();
+        const bool talk = Stderr().find("] [info] ") != std::string::npos;
+        EXPECT_EQ(talk, development) << (development ? "development" : "normal") << " run, stderr:\n"
+                                     << Stderr();
+    }
+}
+
+// xvfb-run starts no window manager, so nobody carries out SDL's own
+// full-screen request: the game must cover the screen by itself.
+TEST_F(DesktopGame, F11WithoutAWindowManagerFillsTheScreenWithTheGame) {
+    GameProcess game("cd " + dir_.string() + " && " + Command("--level 1 --exit-after 9"));
+    std::string window = Capture("xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1");
+    window.erase(std::remove(window.begin(), window.end(), '\n'), window.end());
+    ASSERT_FALSE(window.empty()) << "no window named Velmora";
+    // Print saves the frame as drawn after the switch.
+    const std::string keys =
+        "xdotool windowfocus --sync " + window + " sleep 1 key F11 sleep 2.5 key Print sleep 1.5";
+    ASSERT_EQ(0, std::system(keys.c_str())) << keys;
+    EXPECT_EQ(0, game.Wait()) << Stderr();
+
+    std::optional<std::filesystem::path> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+        if (entry.path().extension() == ".png")
+            saved = entry.path();
+    ASSERT_TRUE(saved) << "Print saved no frame; stderr:\n" << Stderr();
+    std::string error;
+    std::optional<Picture> picture = ReadPng(*saved, &error);
+    ASSERT_TRUE(picture) << error;
+    const std::string size = Capture("xdotool getdisplaygeometry");
+    EXPECT_EQ(std::to_string(picture->width) + " " + std::to_string(picture->height) + "\n", size);
+    // The game is drawn to every edge: no black beyond the window's old place.
+    int black = 0, total = 0;
+    for (int y = 0; y < picture->height; y += 8)
+        for (int x : {2, picture->width / 2, picture->width - 3}) {
+            const Rgb c = picture->At(x, y);
+            black += c[0] + c[1] + c[2] < 0.05f;
+            ++total;
+        }
+    EXPECT_LT(black, total / 20) << black << " of " << total << " sampled pixels are black";
+}
+
 TEST(DesktopWithoutDisplay, SaysSoAndPlaysTheHeadlessDemoInstead) {
     auto dir = std::filesystem::temp_directory_path() / ("velmora_nodisplay_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
