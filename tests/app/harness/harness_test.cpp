@@ -62,7 +62,10 @@ TEST(Script, AFaultNamesTheFileAndTheLine) {
           Case{"\n\npress 1", "s.txt:3: 'press' takes two arguments: x and y in screen pixels"},
           Case{"press 1 \x7f", "s.txt:1: 'press' needs two numbers, got '1 \\x7f'"},
           Case{"click", "s.txt:1: 'click' takes one argument: the button's object name"},
-          Case{"state now", "s.txt:1: 'state' takes no arguments"}}) {
+          Case{"state now", "s.txt:1: 'state' takes no arguments"},
+          Case{"slider volumeSlider",
+               "s.txt:1: 'slider' takes two arguments: the slider's object name and a value"},
+          Case{"slider volumeSlider loud", "s.txt:1: 'slider' needs a number for the value, got 'loud'"}}) {
         try {
             ParseScript(c.text, "s.txt");
             ADD_FAILURE() << "accepted: " << c.text;
@@ -171,6 +174,36 @@ TEST_F(HarnessRun, AFreshDataDirectoryIsAFreshInstallAndEndsWithAStateLine) {
     EXPECT_EQ(s["touchEnabled"], false);
     EXPECT_TRUE(s.contains("panel"));  // the visible in-game canvas, or null
     EXPECT_TRUE(s["cars"].empty());
+}
+
+// Without --skip-splash a run starts at the privacy gate, and a script that
+// ends while the panel waits just prints its state: nothing spins.
+TEST_F(HarnessRun, AFreshInstallStartsOnThePrivacyPanelAndAScriptMayEndThere) {
+    options.skipSplash = false;
+    options.script = Write("s.txt", "wait 30\n");
+    ASSERT_EQ(Run(), 0) << err.str();
+    const auto states = States();
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0]["scene"], "Splash");
+    EXPECT_EQ(states[0]["menu"], "privacy_panel");
+    EXPECT_EQ(states[0]["panel"], nullptr);
+}
+
+// The exit question's yes quits: the script stops, the final state is printed,
+// the store is saved, and the run ends with status 0.
+TEST_F(HarnessRun, YesOnTheExitQuestionEndsTheRunWithTheStoreSaved) {
+    options.skipSplash = false;
+    options.script = Write("s.txt",
+                           "click accept_privacy\nwait 5.5\nclick cros_popup\nad close\n"
+                           "click ShowSettingsCanvas\nslider soundVolumeSlider 0.2\nclick cross_setting_ads\n"
+                           "click Exit_btn\nclick yes_btn\nstate\nswipe 9 up\n");
+    ASSERT_EQ(Run(), 0) << err.str();
+    const auto states = States();
+    ASSERT_EQ(states.size(), 1u) << out.str();
+    EXPECT_EQ(states[0]["menu"], "exit_panel");
+    std::ifstream prefs(root / "data" / "prefs.json");
+    const nlohmann::json saved = nlohmann::json::parse(prefs);
+    EXPECT_FLOAT_EQ(saved["float"]["SoundVolume"].get<float>(), 0.2f);
 }
 
 TEST_F(HarnessRun, LevelAppliesToAFreshDataDirectoryOnly) {
