@@ -27,8 +27,9 @@ void RemoveDuplicateAudio::Start() {
 void RemoveDuplicateAudio::RemoveDuplicates() {
     bool musicKept = false;
     int bounceSources = 0;
-    for (AudioSource* source : gameObject().GetComponents<AudioSource>()) {
-        if (source->clip().empty())
+    for (const auto& component : gameObject().components()) {
+        auto* source = dynamic_cast<AudioSource*>(component.get());
+        if (!source || source->clip().empty())
             continue;
         const std::string clip = source->clip();
         if (IsMusicClip(clip) && !musicKept) {

@@ -49,13 +49,11 @@ void TrafficLight::Flicker(GameObject* lit, GameObject* unlit) {
         lit->SetActive(false);
     if (unlit)
         unlit->SetActive(true);
-    // Either lamp may be gone by the time the second is over.
-    std::weak_ptr<void> litAlive = lit ? lit->aliveToken() : std::weak_ptr<void>();
-    std::weak_ptr<void> unlitAlive = unlit ? unlit->aliveToken() : std::weak_ptr<void>();
-    Tween::DelayedCall(kFlickerOff, [lit, unlit, litAlive, unlitAlive] {
-        if (lit && !litAlive.expired())
+    // The lamps are the light's own children: the call dies with the light.
+    Tween::DelayedCall(*this, kFlickerOff, [lit, unlit] {
+        if (lit)
             lit->SetActive(true);
-        if (unlit && !unlitAlive.expired())
+        if (unlit)
             unlit->SetActive(false);
     });
 }

@@ -12,7 +12,7 @@ class ObstacleTest : public TrafficFixture {
   protected:
     ObstacleTest() { SetLevel({6, 8}); }
 
-    const std::vector<std::string>& Triggers(ObstacleController& o) {
+    std::vector<std::string> Triggers(ObstacleController& o) {
         return o.gameObject().GetComponent<Animator>()->triggerLog();
     }
 };

@@ -13,6 +13,7 @@
 
 #include "app/harness/direct_level.h"
 #include "app/harness/game_start.h"
+#include "app/harness/headless_game.h"
 #include "app/harness/script.h"
 #include "app/harness/size_option.h"
 #include "app/harness/state_line.h"
@@ -79,18 +80,13 @@ const char* LevelName(LogLevel level) {
 // Runs the script on a started game.
 class ScriptRunner : public HeadlessControls {
   public:
-    ScriptRunner(Runtime& runtime, std::ostream& out, std::string file)
-        : runtime_(runtime), out_(out), file_(std::move(file)) {}
+    ScriptRunner(HeadlessGame& game, std::ostream& out, std::string file)
+        : game_(game), out_(out), file_(std::move(file)) {}
 
-    // While the app is paused (in the background, or under a full-screen ad)
-    // the game runs no frames, as on a phone.
-    void Frame() override {
-        if (!AppLifecycle::isPaused())
-            runtime_.Frame(kFrameSeconds);
-    }
+    void Frame() override { game_.Frame(); }
 
     void Run(const ScriptCommand& c) {
-        EventSystem& events = runtime_.Get<EventSystem>();
+        EventSystem& events = game_.runtime().Get<EventSystem>();
         if (IsInput(c.kind))
             RefuseInputWhilePaused(c);
         switch (c.kind) {
@@ -205,39 +201,15 @@ class ScriptRunner : public HeadlessControls {
             throw ScriptError(file_, c.line,
                               "no car " + std::to_string(c.car) + " on the board (it holds " +
                                   std::to_string(LevelObjectsSpawner::MovablesCount()) + ")");
-        Camera* camera = Camera::main();
-        if (!camera)
+        if (!game_.Swipe(LevelObjectsSpawner::GetCar(c.car), c.direction))
             throw ScriptError(file_, c.line, "no main camera to aim the swipe with");
-        Swipe(c.car, c.direction);
     }
 
   public:
-    void Swipe(int car, Vec2 direction) override {
-        const Vec3 screen = Camera::main()->WorldToScreenPoint(AimPoint(LevelObjectsSpawner::GetCar(car)));
-        const Vec2 start(screen.x, screen.y);
-        EventSystem& events = runtime_.Get<EventSystem>();
-        events.PointerDown(start);
-        Frame();
-        for (int i = 1; i <= kSwipeFrames; ++i) {
-            events.PointerMove(start + direction * (kSwipeDistance * static_cast<float>(i) / kSwipeFrames));
-            Frame();
-        }
-        events.PointerUp(start + direction * kSwipeDistance);
-        Frame();
-    }
+    void Swipe(int car, Vec2 direction) override { game_.Swipe(LevelObjectsSpawner::GetCar(car), direction); }
 
   private:
-    // The middle of the car's roof, where a player's finger lands. The middle of
-    // its footprint on the ground can lie behind the car in front of it, seen
-    // from a camera that looks down at a slant.
-    static Vec3 AimPoint(MovableController& car) {
-        Vec3 aim = car.Position();
-        if (auto* box = car.gameObject().GetComponent<BoxCollider>())
-            aim.y = box->bounds().max().y - 0.01f;
-        return aim;
-    }
-
-    Runtime& runtime_;
+    HeadlessGame& game_;
     std::ostream& out_;
     std::string file_;
 };
@@ -247,9 +219,6 @@ int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& comma
     const std::optional<glm::ivec2> screen = ParseSize(options.screen);
     if (!screen)
         throw Usage("--screen " + SizeFault(options.screen, "1080x1920"));
-    const std::filesystem::path dataDir = DataDirectory(options);
-    const std::unique_ptr<content::GameAssets> assets = content::LoadGameAssets(AssetFilesOf(options));
-
     // Log lines go out as JSON lines, while the engine log is on.
     Log::SetConsole(false);
     const int listener = Log::AddListener([&out](LogLevel level, const std::string& text) {
@@ -264,11 +233,8 @@ int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& comma
         ~RemoveListener() { Log::RemoveListener(id); }
     } removeListener{listener};
 
-    content::GameSession session(dataDir, *assets);
-    Runtime runtime;
-    runtime.Get<Screen>().SetSize(screen->x, screen->y);
-    ApplyStartOptions(options, session);
-    ApplySdkOptions(options, *assets, dataDir);
+    HeadlessGame game(options);
+    Runtime& runtime = game.runtime();
     // What the SDKs receive goes out as JSON lines too.
     runtime.Get<analytics_sdk::AnalyticsSdk>().AddEventListener([&out](const std::string& name) {
         nlohmann::ordered_json line;
@@ -285,11 +251,8 @@ int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& comma
             call.unit.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(call.unit);
         out << line.dump() << '\n';
     });
-    runtime.Get<PreferenceAutosave>();
-    content::RegisterGameScenes(runtime, *assets, content::SceneOptions{options.skipSplash});
-
-    ScriptRunner runner(runtime, out, options.script);
-    StartFirstScene(runtime, options, [&runtime] { runtime.Frame(kFrameSeconds); });
+    ScriptRunner runner(game, out, options.script);
+    game.Start();
     if (options.directLevel)
         BuildLevelDirectly(*options.directLevel);
     if (driver)
@@ -303,7 +266,7 @@ int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& comma
             break;
     }
     runner.PrintState();
-    session.prefs().Save();
+    game.session().prefs().Save();
     return 0;
 }
 

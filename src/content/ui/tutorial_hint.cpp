@@ -11,6 +11,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic_registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/tutorial_controller.h"
@@ -52,15 +53,16 @@ void TutorialHint::OnDisable() {
 }
 
 bool TutorialHint::DialogAbove() const {
-    for (GameObject* root : gameObject().runtime().RootObjects()) {
-        const Canvas* other = root->GetComponent<Canvas>();
-        if (!other || other == canvas || !other->enabled() || !root->activeInHierarchy() ||
-            !other->isScreenSpace() || other->sortingOrder <= canvas->sortingOrder)
+    // A catching graphic right under a root screen-space canvas sorted above ours.
+    const GraphicRegistry& registry = gameObject().runtime().Get<GraphicRegistry>();
+    for (const Graphic* g : registry.graphics()) {
+        const Transform* parent = g->transform().parent();
+        if (!g->raycastTarget || !parent || parent->parent())
             continue;
-        for (Transform* child : root->transform().children())
-            for (const Graphic* g : child->gameObject().GetComponents<Graphic>())
-                if (g->enabled() && g->raycastTarget && child->gameObject().activeInHierarchy())
-                    return true;
+        const Canvas* other = registry.CanvasOn(parent->gameObject());
+        if (other && other != canvas && other->enabled() && other->isScreenSpace() &&
+            other->sortingOrder > canvas->sortingOrder)
+            return true;
     }
     return false;
 }

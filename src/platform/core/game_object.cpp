@@ -1,5 +1,7 @@
 #include "platform/core/game_object.h"
 
+#include <algorithm>
+
 #include "platform/core/check.h"
 #include "platform/core/runtime.h"
 
@@ -54,8 +56,19 @@ void GameObject::RefreshActiveInHierarchy() {
     } else {
         runtime_.OnDeactivated(*this);
     }
-    // A handler may have re-parented children: walk a copy.
-    std::vector<Transform*> children = transform_.children();
+    // A handler may have re-parented children: walk a copy, on the stack for
+    // the usual few.
+    const std::vector<Transform*>& live = transform_.children();
+    constexpr size_t kOnStack = 32;
+    if (live.size() <= kOnStack) {
+        Transform* copy[kOnStack];
+        const size_t n = live.size();
+        std::copy(live.begin(), live.end(), copy);
+        for (size_t i = 0; i < n; ++i)
+            copy[i]->gameObject().RefreshActiveInHierarchy();
+        return;
+    }
+    std::vector<Transform*> children = live;
     for (Transform* child : children)
         child->gameObject().RefreshActiveInHierarchy();
 }

@@ -37,11 +37,12 @@ bool NamedCalls::IsPendingAny(const Behaviour* owner) const {
 void NamedCalls::RunDue() {
     const double now = time_.frameTime();
     // Walk by id, not by reference: a call may add entries and reallocate.
-    std::vector<uint64_t> due;
+    due_.clear();
     for (auto& e : entries_)
         if (!e.cancelled && e.due <= now + 1e-9)
-            due.push_back(e.id);
-    for (uint64_t id : due) {
+            due_.push_back(e.id);
+    for (size_t k = 0; k < due_.size(); ++k) {
+        const uint64_t id = due_[k];
         auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
         if (it == entries_.end() || it->cancelled)
             continue;

@@ -38,6 +38,7 @@ class NamedCalls {
     };
     const Time& time_;
     std::vector<Entry> entries_;
+    std::vector<uint64_t> due_;  // this phase's ids; kept to reuse its storage
     uint64_t nextId_ = 1;
 };
 

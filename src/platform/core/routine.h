@@ -20,6 +20,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/core/routine_frames.h"
+
 namespace velmora {
 
 class RoutineScheduler;
@@ -42,6 +44,8 @@ class [[nodiscard]] Routine {
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        static void* operator new(std::size_t size) { return AllocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) { FreeRoutineFrame(frame, size); }
     };
 
     Routine() = default;

@@ -104,27 +104,26 @@ bool RoutineScheduler::Due(uint32_t index, bool stepPhase) const {
 
 void RoutineScheduler::ResumeFrameWaits() {
     // Slots started during the walk already ran to their first wait.
-    const uint32_t count = static_cast<uint32_t>(slots_.size());
-    std::vector<uint32_t> due;
-    for (uint32_t i = 0; i < count; ++i)
-        if (Due(i, false))
-            due.push_back(i);
-    // Resume in start order of the slots' current generation; a routine resumed
-    // earlier in the walk may stop a later one, which Due then refuses.
-    for (uint32_t i : due)
-        if (Due(i, false))
-            Resume(i);
+    CollectDue(false);
+    // Resume in slot order; a routine resumed earlier in the walk may stop a
+    // later one, which Due then refuses.
+    for (size_t k = 0; k < due_.size(); ++k)
+        if (Due(due_[k], false))
+            Resume(due_[k]);
 }
 
 void RoutineScheduler::ResumeStepWaits() {
-    const uint32_t count = static_cast<uint32_t>(slots_.size());
-    std::vector<uint32_t> due;
-    for (uint32_t i = 0; i < count; ++i)
-        if (Due(i, true))
-            due.push_back(i);
-    for (uint32_t i : due)
-        if (Due(i, true))
-            Resume(i);
+    CollectDue(true);
+    for (size_t k = 0; k < due_.size(); ++k)
+        if (Due(due_[k], true))
+            Resume(due_[k]);
+}
+
+void RoutineScheduler::CollectDue(bool stepPhase) {
+    due_.clear();
+    for (uint32_t i = 0; i < slots_.size(); ++i)
+        if (Due(i, stepPhase))
+            due_.push_back(i);
 }
 
 void RoutineScheduler::Resume(uint32_t index) {

@@ -53,11 +53,13 @@ class RoutineScheduler {
     };
 
     bool Due(uint32_t index, bool stepPhase) const;
+    void CollectDue(bool stepPhase);
     void Resume(uint32_t index);
     void Free(uint32_t index);
 
     const Time& time_;
     SlotPool<Slot> slots_;
+    std::vector<uint32_t> due_;  // this phase's slots to resume; kept to reuse its storage
     int current_ = -1;
 };
 

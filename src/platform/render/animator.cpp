@@ -1,5 +1,7 @@
 #include "platform/render/animator.h"
 
+#include <algorithm>
+
 #include "platform/render/name_hash.h"
 
 namespace velmora {
@@ -16,17 +18,33 @@ int Animator::StringToHash(std::string_view name) {
     return NameHash(name);
 }
 
+Animator::Animator() {
+    // Sized once, so that triggers fired all game long never allocate.
+    triggers_.reserve(8);
+    triggerLog_.reserve(kTriggerLogLength);
+}
+
 void Animator::SetTrigger(int id) {
-    triggers_[id] = true;
-    triggerLog_.push_back(NameOfHash(id));
+    if (!IsTriggerSet(id))
+        triggers_.push_back(id);
+    if (triggerLog_.size() == kTriggerLogLength)
+        triggerLog_.erase(triggerLog_.begin());
+    triggerLog_.push_back(id);
 }
 
 void Animator::ResetTrigger(int id) {
-    triggers_.erase(id);
+    triggers_.erase(std::remove(triggers_.begin(), triggers_.end(), id), triggers_.end());
 }
 
 bool Animator::IsTriggerSet(int id) const {
-    return Lookup(triggers_, id, false);
+    return std::find(triggers_.begin(), triggers_.end(), id) != triggers_.end();
+}
+
+std::vector<std::string> Animator::triggerLog() const {
+    std::vector<std::string> names;
+    for (int id : triggerLog_)
+        names.push_back(NameOfHash(id));
+    return names;
 }
 
 bool Animator::GetBool(int id) const {

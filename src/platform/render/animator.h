@@ -16,6 +16,8 @@ namespace velmora {
 
 class Animator : public Component {
   public:
+    Animator();
+
     static int StringToHash(std::string_view name);
 
     void SetTrigger(int id);
@@ -47,18 +49,20 @@ class Animator : public Component {
 
     float speed = 1.0f;
 
-    // Names of the triggers set, oldest first, and of the states played.
-    const std::vector<std::string>& triggerLog() const { return triggerLog_; }
+    // Names of the last kTriggerLogLength triggers set, oldest first, and of the
+    // states played.
+    static constexpr size_t kTriggerLogLength = 64;
+    std::vector<std::string> triggerLog() const;
     const std::vector<std::string>& stateLog() const { return stateLog_; }
     void ClearLogs();
 
   private:
-    std::map<int, bool> triggers_;
+    std::vector<int> triggers_;  // set and not reset; a few ids, kept without a heap node each
     std::map<int, bool> bools_;
     std::map<int, float> floats_;
     std::map<int, int> ints_;
     std::string state_;
-    std::vector<std::string> triggerLog_;
+    std::vector<int> triggerLog_;
     std::vector<std::string> stateLog_;
 };
 

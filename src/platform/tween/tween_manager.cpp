@@ -32,10 +32,8 @@ TweenHandle TweenManager::Start(TweenTarget target, float duration, BeginFn begi
 }
 
 TweenHandle TweenManager::DelayedCall(TweenTarget target, float delay, std::function<void()> call) {
-    TweenHandle h = Start(target, 0, nullptr, [call = std::move(call)](float, bool done) {
-        if (done && call)
-            call();
-    });
+    TweenHandle h = Start(target, 0, nullptr, nullptr);
+    slots_[h.index_].call = std::move(call);
     SetDelay(h, delay);
     return h;
 }
@@ -203,6 +201,8 @@ void TweenManager::Complete(Slot& s) {
     }
     if (s.step && TargetAlive(s))
         s.step(1, true);
+    if (s.call && TargetAlive(s))
+        s.call();
     s.busy = false;
     std::function<void()> done = std::move(s.onComplete);
     s.onComplete = nullptr;
@@ -235,21 +235,20 @@ void TweenManager::SweepIfIdle() {
 void TweenManager::Sweep() {
     // The callbacks of freed slots are destroyed after the walk: their captures'
     // destructors may call back into the manager.
-    std::vector<std::function<void()>> trashCalls;
-    std::vector<BeginFn> trashBegins;
-    std::vector<StepFn> trashSteps;
     auto gone = [&](const Ref& r) {
         if (!slots_.IsCurrent(r))
             return true;
         Slot& s = slots_[r.index];
         if (!s.killed)
             return false;
-        trashBegins.push_back(std::move(s.begin));
-        trashSteps.push_back(std::move(s.step));
-        trashCalls.push_back(std::move(s.onComplete));
+        trashBegins_.push_back(std::move(s.begin));
+        trashSteps_.push_back(std::move(s.step));
+        trashCalls_.push_back(std::move(s.onComplete));
+        trashCalls_.push_back(std::move(s.call));
         s.begin = nullptr;
         s.step = nullptr;
         s.onComplete = nullptr;
+        s.call = nullptr;
         s.alive.reset();
         s.target = nullptr;
         slots_.Release(r.index);
@@ -257,9 +256,9 @@ void TweenManager::Sweep() {
     };
     ++depth_;
     order_.erase(std::remove_if(order_.begin(), order_.end(), gone), order_.end());
-    trashBegins.clear();
-    trashSteps.clear();
-    trashCalls.clear();
+    trashBegins_.clear();
+    trashSteps_.clear();
+    trashCalls_.clear();
     --depth_;
 }
 

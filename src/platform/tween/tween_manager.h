@@ -111,6 +111,7 @@ class TweenManager : public Service {
         BeginFn begin;
         StepFn step;
         std::function<void()> onComplete;
+        std::function<void()> call;  // a delayed call's own, run before onComplete
     };
     using Ref = SlotPool<Slot>::Ref;
 
@@ -131,7 +132,11 @@ class TweenManager : public Service {
     uint32_t serial_;
     SlotPool<Slot> slots_;    // callbacks run in place while others are added
     std::vector<Ref> order_;  // active slots in start order
-    int depth_ = 0;           // tween phase or user callbacks in progress
+    // The callbacks of freed slots, destroyed after the sweep; kept to reuse their storage.
+    std::vector<std::function<void()>> trashCalls_;
+    std::vector<BeginFn> trashBegins_;
+    std::vector<StepFn> trashSteps_;
+    int depth_ = 0;  // tween phase or user callbacks in progress
 };
 
 template <class T>

@@ -75,9 +75,8 @@ void EventSystem::OnPointerPhase() {
         pointers_.clear();
         forgetPointers_ = false;
     }
-    std::deque<Queued> batch;
-    batch.swap(queue_);
-    for (const Queued& e : batch) {
+    delivering_.swap(queue_);
+    for (const Queued& e : delivering_) {
         switch (e.kind) {
             case Kind::Down:
                 if (multiTouchEnabled || pointers_.empty() || pointers_.count(e.pointerId))
@@ -91,6 +90,7 @@ void EventSystem::OnPointerPhase() {
                 break;
         }
     }
+    delivering_.clear();
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(const Vec2& position) const {

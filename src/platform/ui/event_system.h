@@ -18,7 +18,6 @@
 // Handlers may destroy objects or queue more events: objects are held by their
 // alive tokens, and events queued during delivery wait for the next frame.
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -85,7 +84,8 @@ class EventSystem : public Service {
     GameObject* TopObject(const Vec2& position) const;
 
     Runtime& runtime_;
-    std::deque<Queued> queue_;
+    std::vector<Queued> queue_;
+    std::vector<Queued> delivering_;  // the batch of this frame; kept to reuse its storage
     std::map<int, Pointer> pointers_;
     // Set by a scene unload: presses of the old scene end unanswered.
     bool forgetPointers_ = false;
