@@ -232,11 +232,12 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
         else
             PressBack();
     };
-    hooks.firstLevel = [] { GameController::FirstLevelDev(); };
-    hooks.previousLevel = [] { GameController::PrevLevelDev(); };
-    hooks.skipLevel = [] { GameController::SkipLevel(); };
-    hooks.replayLevel = [] { GameController::ReplayLevel(); };
-    hooks.toggleNetwork = [] {
+    // F1 first level, F2 previous level, F3 skip, F4 replay, F5 network on or off.
+    hooks.developmentKeys[1] = [] { GameController::FirstLevelDev(); };
+    hooks.developmentKeys[2] = [] { GameController::PrevLevelDev(); };
+    hooks.developmentKeys[3] = [] { GameController::SkipLevel(); };
+    hooks.developmentKeys[4] = [] { GameController::ReplayLevel(); };
+    hooks.developmentKeys[5] = [] {
         const bool online = DeviceInfo::reachability() != NetworkReachability::NotReachable;
         DeviceInfo::SetReachability(online ? NetworkReachability::NotReachable
                                            : NetworkReachability::ViaLocalArea);

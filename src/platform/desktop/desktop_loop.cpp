@@ -66,27 +66,15 @@ void DesktopLoop::HandleKey(SDL_Keycode key) {
     }
     if (!options_.development)
         return;
-    switch (key) {
-        case SDLK_F1:
-            call(hooks_.firstLevel);
-            break;
-        case SDLK_F2:
-            call(hooks_.previousLevel);
-            break;
-        case SDLK_F3:
-            call(hooks_.skipLevel);
-            break;
-        case SDLK_F4:
-            call(hooks_.replayLevel);
-            break;
-        case SDLK_F5:
-            call(hooks_.toggleNetwork);
-            break;
-        case SDLK_F12:
-            overlay_.visible = !overlay_.visible;
-            break;
-        default:
-            break;
+    if (key == SDLK_F12) {
+        overlay_.visible = !overlay_.visible;
+        return;
+    }
+    // SDL numbers F1 to F12 in a row.
+    if (key >= SDLK_F1 && key <= SDLK_F10) {
+        const auto hook = hooks_.developmentKeys.find(static_cast<int>(key - SDLK_F1) + 1);
+        if (hook != hooks_.developmentKeys.end())
+            call(hook->second);
     }
 }
 

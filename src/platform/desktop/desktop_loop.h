@@ -5,9 +5,8 @@
 // screenshot is taken.
 //
 // Keys: Esc `back`, F11 full screen, Print saves the frame as
-// velmora-<frame>.png in the working directory; in development builds F1 first
-// level, F2 previous level, F3 skip, F4 replay, F5 network on or off, F12 the
-// log overlay.
+// velmora-<frame>.png in the working directory; in development builds F1 to
+// F10 call the `developmentKeys` given for them and F12 shows the log overlay.
 //
 // While the app is paused (a full-screen ad covers it) the game runs no frames,
 // as on a phone: the picture stays, and presses reach only the UI over it.
@@ -16,6 +15,7 @@
 // S seconds is the same on a fast and a slow machine.
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/desktop/desktop_window.h"
@@ -44,7 +44,8 @@ struct LoopOptions {
 // What the keys and the moments of the loop do in the game; empty ones do nothing.
 struct DesktopHooks {
     std::function<void()> back;
-    std::function<void()> firstLevel, previousLevel, skipLevel, replayLevel, toggleNetwork;
+    // In development builds, by function key number: 1 for F1, up to 10.
+    std::map<int, std::function<void()>> developmentKeys;
     // Before each frame, with its real seconds, whether the game runs or is paused.
     std::function<void(double)> beforeFrame;
     // Just before the screenshot is written (the picture is already read).

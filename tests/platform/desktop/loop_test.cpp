@@ -49,20 +49,20 @@ class LoopTest : public GlFixture {
 TEST_F(LoopTest, KeysCallTheirHooksAndDeveloperKeysOnlyInDevelopmentBuilds) {
     std::vector<std::string> calls;
     hooks.back = [&] { calls.push_back("back"); };
-    hooks.firstLevel = [&] { calls.push_back("first"); };
-    hooks.previousLevel = [&] { calls.push_back("previous"); };
-    hooks.skipLevel = [&] { calls.push_back("skip"); };
-    hooks.replayLevel = [&] { calls.push_back("replay"); };
-    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_F1, SDLK_F2, SDLK_F3, SDLK_F4})
+    hooks.developmentKeys[1] = [&] { calls.push_back("F1"); };
+    hooks.developmentKeys[4] = [&] { calls.push_back("F4"); };
+    hooks.developmentKeys[10] = [&] { calls.push_back("F10"); };
+    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_F1, SDLK_F4, SDLK_F10})
         Key(k);
     RunBriefly(false);
     EXPECT_EQ(std::vector<std::string>{"back"}, calls);
 
     calls.clear();
-    for (SDL_Keycode k : {SDLK_F1, SDLK_F2, SDLK_F3, SDLK_F4, SDLK_ESCAPE})
+    // F2 has no hook; F11 is full screen, never a development key.
+    for (SDL_Keycode k : {SDLK_F1, SDLK_F2, SDLK_F4, SDLK_F10, SDLK_ESCAPE})
         Key(k);
     RunBriefly(true);
-    EXPECT_EQ((std::vector<std::string>{"first", "previous", "skip", "replay", "back"}), calls);
+    EXPECT_EQ((std::vector<std::string>{"F1", "F4", "F10", "back"}), calls);
 }
 
 TEST_F(LoopTest, AMouseClickReachesAButtonThroughTheEventSystem) {
