@@ -32,15 +32,24 @@ void BM_FrameOf10000Behaviours(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf10000Behaviours);
 
+// The same virtual hook through the same member pointer the runtime's walk
+// uses, on base pointers the compiler cannot see through: no devirtualising.
+struct HookOf : Component {
+    static constexpr void (Component::*kUpdate)() = &HookOf::Update;
+};
+
 void BM_PlainLoopOf10000Calls(benchmark::State& state) {
     Log::SetConsole(false);
     Runtime runtime;
-    std::vector<Behaviour*> all;
+    std::vector<Component*> all;
     for (int i = 0; i < kBehaviours; ++i)
         all.push_back(&runtime.CreateObject("o")->AddComponent<Empty>());
-    for (auto _ : state)
-        for (Behaviour* b : all)
-            static_cast<Empty*>(b)->Update();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(all.data());
+        for (Component* c : all)
+            (c->*HookOf::kUpdate)();
+        benchmark::ClobberMemory();
+    }
     state.SetItemsProcessed(state.iterations() * kBehaviours);
 }
 BENCHMARK(BM_PlainLoopOf10000Calls);

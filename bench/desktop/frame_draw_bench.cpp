@@ -19,6 +19,7 @@
 #include "level/level_database.h"
 #include "platform/core/log.h"
 #include "platform/desktop/frame_renderer.h"
+#include "support/one_level_file.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ double PeakMemoryMB() {
     return -1;
 }
 
-// The level with the most cells, then the most pieces.
+// The level with the most cells, then the most pieces: 190 of the shipped pack.
 int LargestLevel() {
     auto assets =
         velmora::content::LoadGameAssets(velmora::content::AssetFiles::InDirectory(VELMORA_ASSETS_DIR));
@@ -54,9 +55,14 @@ void BM_LargestLevelFrame(benchmark::State& state) {
     const int level = LargestLevel();
     auto dataDir = std::filesystem::temp_directory_path() / ("velmora_bench_" + std::to_string(getpid()));
     std::filesystem::remove_all(dataDir);
+    // A fresh install past level 150 builds a random level: play that very
+    // level as the first of a one-level file instead.
+    std::filesystem::create_directories(dataDir);
     velmora::harness::HeadlessOptions game;
-    game.level = level;
-    game.dataDir = dataDir.string();
+    game.levels = velmora::testing::WriteOneLevelFile(std::string(VELMORA_ASSETS_DIR) + "/levels.json", level,
+                                                      dataDir / "levels.json")
+                      .string();
+    game.dataDir = (dataDir / "data").string();
     game.seed = 1;
     game.skipSplash = true;
     velmora::desktop::DesktopOptions options;
