@@ -27,7 +27,7 @@ constexpr int kResultOrder = 30;
 constexpr int kTutorialOrder = 15;
 constexpr int kFadeOrder = 1000;
 
-constexpr Vec2 kDialogBox{900, 1040};
+constexpr Vec2 kDialogBox{900, 900};
 constexpr float kHudIcon = 150;
 
 Place TopBar() {
@@ -97,11 +97,11 @@ Canvas& BuildPause(Runtime& runtime, GameUIController& screen) {
     GameObject& box = Dialog(canvas.gameObject(), "PAUSED", kDialogBox);
     GameUIController* s = &screen;
     PrimaryButton(
-        box, "ResumeButton", Row(130), "RESUME", [s] { s->ResumeGame(); }, icon::kPlay);
+        box, "ResumeButton", Row(120), "RESUME", [s] { s->ResumeGame(); }, icon::kPlay);
     SecondaryButton(
-        box, "PauseReplayButton", Row(-70), "REPLAY", [s] { s->ReplayGameplay(); }, icon::kReplay);
+        box, "PauseReplayButton", Row(-80), "REPLAY", [s] { s->ReplayGameplay(); }, icon::kReplay);
     SecondaryButton(
-        box, "PauseHomeButton", Row(-270), "HOME", [s] { s->loadHome(); }, icon::kHome);
+        box, "PauseHomeButton", Row(-280), "HOME", [s] { s->loadHome(); }, icon::kHome);
     return canvas;
 }
 
@@ -109,13 +109,13 @@ Canvas& BuildLevelFailed(Runtime& runtime, GameUIController& screen) {
     Canvas& canvas = MakeCanvas(runtime, "LevelFailedCanvas", kPanelsOrder);
     GameObject& box = Dialog(canvas.gameObject(), "LEVEL FAILED", kDialogBox);
     GameUIController* s = &screen;
-    Caption(box, "Message", Place::Centre({0, 230}, {700, 90}), "Mind the people on the road!", 44);
+    Caption(box, "Message", Place::Centre({0, 190}, {700, 90}), "Mind the people on the road!", 44);
     PrimaryButton(
-        box, "ReplayLevelButton", Row(90), "REPLAY", [s] { s->ReplayLevelButton(); }, icon::kReplay);
+        box, "ReplayLevelButton", Row(40), "REPLAY", [s] { s->ReplayLevelButton(); }, icon::kReplay);
     SecondaryButton(
-        box, "SkipLevelButton", Row(-110), "SKIP LEVEL", [s] { s->SkipButton(); }, icon::kSkip);
+        box, "SkipLevelButton", Row(-140), "SKIP LEVEL", [s] { s->SkipButton(); }, icon::kSkip);
     SecondaryButton(
-        box, "FailHomeButton", Row(-310), "HOME", [s] { s->loadHome(); }, icon::kHome);
+        box, "FailHomeButton", Row(-320), "HOME", [s] { s->loadHome(); }, icon::kHome);
     return canvas;
 }
 
@@ -124,14 +124,14 @@ Canvas& BuildLevelComplete(Runtime& runtime, GameUIController& screen) {
     Canvas& canvas = MakeCanvas(runtime, "LevelCompleteCanvas", kPanelsOrder);
     GameObject& box = Dialog(canvas.gameObject(), "LEVEL COMPLETE", kDialogBox);
     GameUIController* s = &screen;
-    screen.level_CoinText = &CoinAmount(box, "LevelCoinText", Place::Centre({0, 190}, {620, 120}), "TOTAL");
+    screen.level_CoinText = &CoinAmount(box, "LevelCoinText", Place::Centre({0, 160}, {620, 120}), "TOTAL");
     PrimaryButton(
-        box, "CompleteNextButton", Row(-10), "NEXT", [s] { s->NextLevelButton(); }, icon::kNext);
+        box, "CompleteNextButton", Row(-30), "NEXT", [s] { s->NextLevelButton(); }, icon::kNext);
     SecondaryButton(
-        box, "CompleteHomeButton", Place::Centre({-200, -230}, kHalfButton), "HOME", [s] { s->loadHome(); },
+        box, "CompleteHomeButton", Place::Centre({-200, -250}, kHalfButton), "HOME", [s] { s->loadHome(); },
         icon::kHome);
     SecondaryButton(
-        box, "CompleteReplayButton", Place::Centre({200, -230}, kHalfButton), "REPLAY",
+        box, "CompleteReplayButton", Place::Centre({200, -250}, kHalfButton), "REPLAY",
         [s] { s->ReplayLevelButton(); }, icon::kReplay);
     return canvas;
 }
@@ -152,17 +152,17 @@ void BuildWinDialog(Runtime& runtime, GameUIController& screen) {
     GameObject& box = Dialog(canvas.gameObject(), "LEVEL COMPLETE", kDialogBox);
     GameUIController* s = &screen;
     screen._LevelCoins =
-        &CoinAmount(box, "LevelCoinsText", Place::Centre({0, 250}, {640, 130}), "EARNED", 96);
-    screen._TotalCash = &CoinAmount(box, "TotalCashText", Place::Centre({0, 115}, {520, 90}), "TOTAL", 60);
+        &CoinAmount(box, "LevelCoinsText", Place::Centre({0, 180}, {640, 130}), "EARNED", 96);
+    screen._TotalCash = &CoinAmount(box, "TotalCashText", Place::Centre({0, 60}, {520, 90}), "TOTAL", 60);
     screen.NextButton = &PrimaryButton(
-                             box, "NextButton", Row(-70), "NEXT", [s] { s->NextLevelButton(); }, icon::kNext)
+                             box, "NextButton", Row(-110), "NEXT", [s] { s->NextLevelButton(); }, icon::kNext)
                              .gameObject();
     screen.HomeButton = &SecondaryButton(
-                             box, "HomeButton", Place::Centre({-200, -290}, kHalfButton), "HOME",
+                             box, "HomeButton", Place::Centre({-200, -310}, kHalfButton), "HOME",
                              [s] { s->loadHome(); }, icon::kHome)
                              .gameObject();
     screen.ReplayButton = &SecondaryButton(
-                               box, "ReplayButton", Place::Centre({200, -290}, kHalfButton), "REPLAY",
+                               box, "ReplayButton", Place::Centre({200, -310}, kHalfButton), "REPLAY",
                                [s] { s->ReplayLevelButton(); }, icon::kReplay)
                                .gameObject();
     canvas.gameObject().SetActive(false);

@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "content/ui/coin_counter.h"
+#include "content/ui/dialog_fade.h"
 #include "content/ui/press_pop.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -79,6 +81,9 @@ GameObject& Dialog(GameObject& parent, const std::string& title, Vec2 boxSize) {
     GameObject& backdrop = MakeImage(parent, "Backdrop", Place::Fill(), palette::kBackdrop).gameObject();
     GameObject& box = Panel(backdrop, "Box", Place::Centre({0, 0}, boxSize)).gameObject();
     Title(box, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-120, 150}}, title);
+    auto& fade = backdrop.AddComponent<DialogFade>();
+    fade.group = &backdrop.AddComponent<CanvasGroup>();
+    fade.panel = &box.transform();
     return box;
 }
 

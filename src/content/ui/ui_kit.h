@@ -36,6 +36,7 @@ Image& Panel(GameObject& parent, const std::string& name, const Place& place);
 Image& Plate(GameObject& parent, const std::string& name, const Place& place);
 // A full-screen dimming that takes every press behind it ("Backdrop"), a
 // panel of `boxSize` in its middle ("Box", returned) and a title at its top.
+// It fades in, its panel popping up to size, whenever it is shown.
 GameObject& Dialog(GameObject& parent, const std::string& title, Vec2 boxSize);
 
 // A title in the display face, ink on paper unless told otherwise.

@@ -1,11 +1,14 @@
 // Every screen-space canvas of the Game scene, at window sizes from a small
 // phone to a 4K monitor in both orientations: each control lies wholly inside
-// the window and each text fits its box at no less than half its size. The
+// the window and clear of the other controls of its screen, and each text fits
+// its box at no less than half its size. The
 // canvases are found, not listed, so screens added later are checked too.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level/stored_keys.h"
@@ -54,6 +57,12 @@ bool Inside(const Rect& r, const WindowSize& w) {
            r.yMax() <= static_cast<float>(w.height) + kSlack;
 }
 
+// By more than a pixel: abutting rectangles do not overlap.
+bool Overlap(const Rect& a, const Rect& b) {
+    return std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin()) > 1 &&
+           std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin()) > 1;
+}
+
 class ScreenLayoutTest : public testing::SceneFixture {
   protected:
     // Every object under every screen-space canvas shown at once, as if each
@@ -88,13 +97,16 @@ TEST_F(ScreenLayoutTest, EveryControlAndTextOfEveryScreenFitsEveryWindow) {
     ui->SetReplayButtonVisibility(true);
     Advance(1.0);
     ShowEverything();
-    Frames(1);
+    // Past the dialogs' pop-in.
+    Advance(0.5);
 
     int controls = 0, texts = 0;
     for (const WindowSize& size : kSizes) {
         runtime->Get<Screen>().SetSize(size.width, size.height);
         const std::string window = std::to_string(size.width) + "x" + std::to_string(size.height);
-        for (const CanvasGraphic& g : CollectCanvasGraphics(*runtime)) {
+        std::vector<std::pair<const CanvasGraphic*, Rect>> placed;
+        const std::vector<CanvasGraphic> graphics = CollectCanvasGraphics(*runtime);
+        for (const CanvasGraphic& g : graphics) {
             if (!g.screenSpace)
                 continue;
             const Graphic& graphic = *g.graphic;
@@ -102,6 +114,12 @@ TEST_F(ScreenLayoutTest, EveryControlAndTextOfEveryScreenFitsEveryWindow) {
             const GameObject& object = graphic.gameObject();
             if (object.GetComponent<Selectable>()) {
                 ++controls;
+                // Two controls of one screen never lie over each other.
+                for (const auto& [other, at] : placed)
+                    if (other->rootCanvas == g.rootCanvas && Overlap(at, screen))
+                        ADD_FAILURE() << window << ": " << Path(object) << " overlaps "
+                                      << Path(other->graphic->gameObject());
+                placed.emplace_back(&g, screen);
                 EXPECT_TRUE(Inside(screen, size))
                     << window << ": control " << Path(object) << " at (" << screen.x << ", " << screen.y
                     << ") size " << screen.width << "x" << screen.height;

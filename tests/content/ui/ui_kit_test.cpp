@@ -6,11 +6,17 @@
 #include <string>
 
 #include "content/ui/coin_counter.h"
+#include "content/ui/dialog_fade.h"
 #include "content/ui/icons.h"
 #include "content/ui/ui_palette.h"
 #include "level/stored_keys.h"
 #include "platform/desktop/font_set.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "presentation/scene_fixture.h"
 
@@ -59,9 +65,9 @@ TEST(UiIconsTest, TheIconFontHasEveryGlyphTheScreensUse) {
             << std::hex << static_cast<unsigned>(FirstCodePoint(glyph));
 }
 
-class CoinCounterTest : public velmora::testing::SceneFixture {};
+class KitInPlayTest : public velmora::testing::SceneFixture {};
 
-TEST_F(CoinCounterTest, CountsUpToNewCoinsAndShowsSpentCoinsAtOnce) {
+TEST_F(KitInPlayTest, CountsUpToNewCoinsAndShowsSpentCoinsAtOnce) {
     Play(velmora::testing::LevelsJson({velmora::testing::Level(4, 6, 1)}));
     prefs().SetInt(StoredKeys::kTotalCash, 50);
     Advance(CoinCounter::kCountTime + 0.1);
@@ -77,6 +83,30 @@ TEST_F(CoinCounterTest, CountsUpToNewCoinsAndShowsSpentCoinsAtOnce) {
     prefs().SetInt(StoredKeys::kTotalCash, 40);
     Frames(1);
     EXPECT_EQ(value(), 40);
+}
+
+// Dialogs fade in and pop up to size; buttons dip under the finger and spring
+// back; neither holds up what the press does.
+TEST_F(KitInPlayTest, DialogsFadeInAndButtonsPopWithoutDelayingTheGame) {
+    Play(velmora::testing::LevelsJson({velmora::testing::Level(4, 6, 1)}));
+    Button& pause = *FindButtonByName("PauseButton");
+    const Vec2 at = pause.rectTransform().ScreenRect().center();
+    EventSystem& events = runtime->Get<EventSystem>();
+    events.PointerDown(at);
+    Frames(4);
+    EXPECT_LT(pause.transform().localScale().x, 1.0f) << "held down, the button dips";
+    events.PointerUp(at);
+    Frames(1);
+    ASSERT_EQ(ui->VisiblePanel(), std::optional<std::string>("Pause")) << "the click acts at once";
+
+    const GameObject& backdrop =
+        ui->gamePanels[GameUIController::kPauseCanvas]->transform().GetChild(0)->gameObject();
+    const float early = CanvasGroup::GroupAlpha(backdrop);
+    EXPECT_LT(early, 1.0f);
+    Advance(DialogFade::kPopTime + 0.05);
+    EXPECT_EQ(CanvasGroup::GroupAlpha(backdrop), 1.0f);
+    EXPECT_EQ(backdrop.transform().GetChild(0)->localScale(), Vec3(1));
+    EXPECT_EQ(pause.transform().localScale(), Vec3(1)) << "let go, it springs back to size";
 }
 
 }  // namespace
