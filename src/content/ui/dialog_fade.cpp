@@ -9,7 +9,11 @@
 namespace velmora::content::ui {
 
 bool DialogFade::CanvasShown() const {
-    return !IsHiddenByCanvas(gameObject());
+    // Asked every frame: one canvas an object, looked up without a list.
+    for (const Transform* t = &transform(); t; t = t->parent())
+        if (const Canvas* c = t->gameObject().GetComponent<Canvas>(); c && !c->enabled())
+            return false;
+    return true;
 }
 
 void DialogFade::OnEnable() {
