@@ -10,6 +10,7 @@
 
 #include "app/level_tools/board_art.h"
 #include "app/level_tools/board_from_level.h"
+#include "app/level_tools/hint_search.h"
 #include "app/level_tools/solver.h"
 #include "level/level_database_loader.h"
 
@@ -84,6 +85,41 @@ void BM_ProveUnsolvable(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ProveUnsolvable)->Unit(benchmark::kMillisecond);
+
+// The hint button's search on the shipped level with the most cars, from its
+// start (arg 0) and from half-way through its solution (arg 1), on one thread.
+void BM_HintOnTheLargestLevel(benchmark::State& state) {
+    LevelDatabase database = LoadLevelDatabase(std::string(VELMORA_ASSETS_DIR) + "/levels.json");
+    int largest = 0;
+    for (int i = 0; i < database.LevelsCount(); ++i) {
+        if (database.GetLevel(i)->movableObjects.size() > database.GetLevel(largest)->movableObjects.size())
+            largest = i;
+    }
+    const Board start = BoardFromLevel(*database.GetLevel(largest));
+    const SolveResult solution = Solve(start);
+    CarPositions positions = StartPositions(start);
+    const std::size_t steps = state.range(0) == 0 ? 0 : solution.swipes.size() / 2;
+    for (std::size_t i = 0; i < steps; ++i)
+        ApplySwipe(start, positions, solution.swipes[i].car, solution.swipes[i].direction);
+    HintBoard hint;
+    hint.columns = start.columns;
+    hint.rows = start.rows;
+    for (const CellRect& o : start.obstacles)
+        hint.obstacles.push_back({o.column, o.row, o.columns, o.rows});
+    for (std::size_t car = 0; car < start.cars.size(); ++car) {
+        if (positions[car] == kGone)
+            continue;
+        const CellRect c = CarCells(start, positions, static_cast<int>(car));
+        hint.cars.push_back({{c.column, c.row, c.columns, c.rows}, start.cars[car].axis == CarAxis::kAcross});
+    }
+    for (auto _ : state) {
+        std::optional<HintMove> move = FindHint(hint);
+        benchmark::DoNotOptimize(move);
+    }
+    state.counters["level"] = largest;
+    state.counters["cars"] = static_cast<double>(hint.cars.size());
+}
+BENCHMARK(BM_HintOnTheLargestLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora::level_tools

@@ -4,6 +4,7 @@
 
 #include "app/harness/headless_options.h"
 #include "app/harness/headless_run.h"
+#include "app/level_tools/hint_search.h"
 #include "app/levels_command.h"
 #ifdef VELMORA_HAS_DESKTOP
 #include "app/desktop/desktop_app.h"
@@ -12,6 +13,9 @@
 namespace velmora::app {
 
 int Run(int argc, char** argv) {
+    // The hint button asks the level tools' solver.
+    HintController::InstallSearch(level_tools::FindHint);
+
     CLI::App app{"Velmora: a car-parking puzzle. Swipe the cars out of the lot."};
     app.require_subcommand(1);
 

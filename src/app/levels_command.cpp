@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/harness/game_start.h"
 #include "app/harness/headless_run.h"
 #include "app/harness/level_playthrough.h"
 #include "app/level_tools/board_from_level.h"
@@ -24,6 +25,7 @@
 #include "app/level_tools/level_generator.h"
 #include "app/level_tools/level_pack_stats.h"
 #include "app/level_tools/solution_script.h"
+#include "content/game_assets.h"
 #include "level/level_database_loader.h"
 
 namespace velmora::app {
@@ -64,10 +66,15 @@ harness::HeadlessOptions GameOptions(const std::string& file) {
     return options;
 }
 
+// Each process loads the asset files once, at its first level, for all its levels.
 level_tools::PlaybackCheck Playback(const std::string& file) {
-    return [options = GameOptions(file)](int level, const level_tools::Board& board,
-                                         const level_tools::SolveResult& solution) {
-        harness::Playthrough played = harness::PlayThrough(options, level, board, solution.swipes);
+    auto assets = std::make_shared<std::unique_ptr<content::GameAssets>>();
+    return [options = GameOptions(file), assets](int level, const level_tools::Board& board,
+                                                 const level_tools::SolveResult& solution) {
+        if (!*assets)
+            *assets = content::LoadGameAssets(harness::AssetFilesOf(options));
+        harness::Playthrough played =
+            harness::PlayThrough(options, level, board, solution.swipes, assets->get());
         return played.won ? std::string() : played.fault;
     };
 }

@@ -24,6 +24,7 @@ bool TutorialController::Active = false;
 int TutorialController::CurrentStepId = -1;
 TweenHandle TutorialController::pointerCase;
 std::function<void(SwipeDirection)> TutorialController::onSwipeRefused;
+TutorialController::TutorialStep TutorialController::hint_;
 
 namespace {
 
@@ -35,6 +36,7 @@ const bool kStaticsRegistered = Statics::OnSceneUnload([] {
     TutorialController::CurrentStepId = -1;
     TutorialController::pointerCase = {};
     TutorialController::onSwipeRefused = nullptr;
+    TutorialController::hint_ = {};
 });
 
 const Vec3 kAboveTheCar{0.0f, 1.0f, 0.0f};
@@ -60,6 +62,7 @@ void TutorialController::Init(const Level& level) {
     }
     // A pointer loop of the level before would otherwise keep running beside the new one.
     StopPointer();
+    hint_ = {};
     tutorial = instance->database ? instance->database->GetTutorial(level) : nullptr;
     Active = tutorial != nullptr;
     steps.clear();
@@ -146,8 +149,38 @@ void TutorialController::OrientStroke(SwipeDirection direction, Vec2& start, Vec
         std::swap(start, end);
 }
 
+const TutorialController::TutorialStep* TutorialController::ShownStep() {
+    if (hint_.movable)
+        return &hint_;
+    if (Active && CurrentStepId >= 0 && CurrentStepId < static_cast<int>(steps.size()))
+        return &steps[static_cast<size_t>(CurrentStepId)];
+    return nullptr;
+}
+
+void TutorialController::ShowHint(MovableController& car, SwipeDirection direction) {
+    if (!instance || Active)
+        return;
+    StopPointer();
+    hint_ = {&car, direction};
+    instance->tutorialCanvas->SetEnabled(true);
+    instance->StartRoutine(instance->PointerAnimation());
+}
+
+void TutorialController::HideHint() {
+    if (!instance || !hint_.movable)
+        return;
+    hint_ = {};
+    StopPointer();
+    Image* pointer = instance->pointerImage;
+    Canvas* canvas = instance->tutorialCanvas;
+    pointerCase = Tween::Fade(*pointer, 0.0f, kPointerFade).OnComplete([canvas] {
+        if (!Active && !hint_.movable)
+            canvas->SetEnabled(false);
+    });
+}
+
 void TutorialController::CurrentStroke(Vec2& start, Vec2& end) {
-    const TutorialStep& step = steps[static_cast<size_t>(CurrentStepId)];
+    const TutorialStep& step = *ShownStep();
     const Camera& camera = *CameraController::MainCamera;
     auto canvasPoint = [&camera](const Vec3& world) {
         return ScreenToCanvasPosition(Vec2(camera.WorldToScreenPoint(world + kAboveTheCar)));

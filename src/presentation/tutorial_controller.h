@@ -70,6 +70,16 @@ class TutorialController : public Behaviour {
     // end to its other, one unit above it, oriented for the step's direction.
     static void CurrentStroke(Vec2& start, Vec2& end);
 
+    // A hint outside the tutorial: the same pointer shows one swipe, while every
+    // car stays touchable. A running tutorial keeps the canvas to itself.
+    static void ShowHint(MovableController& car, SwipeDirection direction);
+    static void HideHint();
+    static bool HintShown() { return hint_.movable != nullptr; }
+    // The step the pointer shows: the hint's, else the tutorial's; nullptr for none.
+    static const TutorialStep* ShownStep();
+    // The hint's step, when one shows.
+    static TutorialStep hint_;
+
     Routine PointerAnimation();
 
   protected:

@@ -26,10 +26,11 @@ Vec3 AimPoint(MovableController& car) {
 }
 }  // namespace
 
-HeadlessGame::HeadlessGame(const HeadlessOptions& options)
+HeadlessGame::HeadlessGame(const HeadlessOptions& options, const content::GameAssets* assets)
     : options_(options),
       dataDir_(DataDirectory(options)),
-      assets_(content::LoadGameAssets(AssetFilesOf(options))),
+      loaded_(assets ? nullptr : content::LoadGameAssets(AssetFilesOf(options))),
+      assets_(assets ? assets : loaded_.get()),
       session_(dataDir_, *assets_) {
     if (const std::optional<glm::ivec2> screen = ParseSize(options_.screen))
         runtime_.Get<Screen>().SetSize(screen->x, screen->y);

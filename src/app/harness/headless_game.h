@@ -25,7 +25,8 @@ class HeadlessGame {
     // Loads and sets up everything, the start options and the SDKs included,
     // but starts no scene (throws the loaders' LoadError, or StartError for a
     // data directory that cannot be found).
-    explicit HeadlessGame(const HeadlessOptions& options);
+    // `assets`, when given, stand for the options' asset files and outlive the game.
+    explicit HeadlessGame(const HeadlessOptions& options, const content::GameAssets* assets = nullptr);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -48,7 +49,8 @@ class HeadlessGame {
   private:
     HeadlessOptions options_;
     std::filesystem::path dataDir_;
-    std::unique_ptr<content::GameAssets> assets_;
+    std::unique_ptr<content::GameAssets> loaded_;
+    const content::GameAssets* assets_;
     content::GameSession session_;
     Runtime runtime_;
 };

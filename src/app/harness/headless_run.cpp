@@ -215,7 +215,7 @@ class ScriptRunner : public HeadlessControls {
 };
 
 int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& commands, std::ostream& out,
-         const HeadlessDriver& driver = {}) {
+         const HeadlessDriver& driver = {}, const content::GameAssets* preloaded = nullptr) {
     const std::optional<glm::ivec2> screen = ParseSize(options.screen);
     if (!screen)
         throw Usage("--screen " + SizeFault(options.screen, "1080x1920"));
@@ -233,7 +233,7 @@ int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& comma
         ~RemoveListener() { Log::RemoveListener(id); }
     } removeListener{listener};
 
-    HeadlessGame game(options);
+    HeadlessGame game(options, preloaded);
     Runtime& runtime = game.runtime();
     // What the SDKs receive goes out as JSON lines too.
     runtime.Get<analytics_sdk::AnalyticsSdk>().AddEventListener([&out](const std::string& name) {
@@ -272,8 +272,9 @@ int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& comma
 
 }  // namespace
 
-int PlayDriven(const HeadlessOptions& options, std::ostream& out, const HeadlessDriver& driver) {
-    return Play(options, {}, out, driver);
+int PlayDriven(const HeadlessOptions& options, std::ostream& out, const HeadlessDriver& driver,
+               const content::GameAssets* assets) {
+    return Play(options, {}, out, driver, assets);
 }
 
 int Play(const HeadlessOptions& options, std::ostream& out) {

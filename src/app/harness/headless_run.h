@@ -16,6 +16,10 @@
 #include "app/harness/headless_options.h"
 #include "platform/core/math.h"
 
+namespace velmora::content {
+struct GameAssets;
+}
+
 namespace velmora::harness {
 
 inline constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -34,8 +38,10 @@ class HeadlessControls {
 using HeadlessDriver = std::function<void(HeadlessControls&)>;
 
 // The game started as for a script, then handed to `driver`; a final state
-// line follows. Throws what RunHeadless reports.
-int PlayDriven(const HeadlessOptions& options, std::ostream& out, const HeadlessDriver& driver);
+// line follows. `assets`, when given, stand for the options' asset files, so
+// that many runs load them once. Throws what RunHeadless reports.
+int PlayDriven(const HeadlessOptions& options, std::ostream& out, const HeadlessDriver& driver,
+               const content::GameAssets* assets = nullptr);
 
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
 // On the process's standard output and error.

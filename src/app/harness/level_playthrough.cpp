@@ -286,7 +286,7 @@ class Player {
 }  // namespace
 
 Playthrough PlayThrough(const HeadlessOptions& given, int level, const Board& board,
-                        const std::vector<Swipe>& swipes) {
+                        const std::vector<Swipe>& swipes, const content::GameAssets* assets) {
     HeadlessOptions options = given;
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() /
@@ -305,9 +305,10 @@ Playthrough PlayThrough(const HeadlessOptions& given, int level, const Board& bo
         ++result.starts;
         Attempt attempt;
         std::ostringstream sink;  // the game's own lines
-        PlayDriven(options, sink, [&](HeadlessControls& game) {
-            attempt = Player(game, level, board, swipes, delays).Play();
-        });
+        PlayDriven(
+            options, sink,
+            [&](HeadlessControls& game) { attempt = Player(game, level, board, swipes, delays).Play(); },
+            assets);
         result.script = attempt.script;
         if (attempt.won) {
             result.won = true;

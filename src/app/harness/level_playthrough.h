@@ -13,6 +13,10 @@
 #include "app/level_tools/board.h"
 #include "app/level_tools/solver.h"
 
+namespace velmora::content {
+struct GameAssets;
+}
+
 namespace velmora::harness {
 
 struct Playthrough {
@@ -22,9 +26,10 @@ struct Playthrough {
     int starts = 0;      // fresh starts it took
 };
 
-// `options` names the asset and level files; the run itself uses a scratch data
-// directory, seed 1 and the level built directly.
+// `options` names the asset and level files (or `assets` holds them loaded);
+// the run itself uses a scratch data directory, seed 1 and the level built directly.
 Playthrough PlayThrough(const HeadlessOptions& options, int level, const level_tools::Board& board,
-                        const std::vector<level_tools::Swipe>& swipes);
+                        const std::vector<level_tools::Swipe>& swipes,
+                        const content::GameAssets* assets = nullptr);
 
 }  // namespace velmora::harness

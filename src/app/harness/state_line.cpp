@@ -16,6 +16,7 @@
 #include "platform/kit/audio_facility.h"
 #include "platform/store/preference_store.h"
 #include "presentation/game_ui_controller.h"
+#include "presentation/hint_controller.h"
 #include "presentation/menu_manager.h"
 #include "presentation/music_switch.h"
 #include "presentation/privacy_script.h"
@@ -91,6 +92,17 @@ nlohmann::ordered_json StateLine() {
     if (auto* panels = FindObjectOfType<GameUIController>())
         if (std::optional<std::string> panel = panels->VisiblePanel())
             line["panel"] = *panel;
+    // Once the hint button has been pressed in a level: the swipe it shows, if any.
+    if (const HintController* hint = HintController::instance;
+        hint && (hint->HintsUsed() > 0 || hint->Searching() || !hint->Message().empty())) {
+        nlohmann::ordered_json entry;
+        entry["car"] = hint->ShownCar() >= 0 ? nlohmann::ordered_json(hint->ShownCar()) : nullptr;
+        entry["direction"] = SwipeDirectionName(hint->ShownDirection());
+        entry["used"] = hint->HintsUsed();
+        entry["searching"] = hint->Searching();
+        entry["message"] = hint->Message();
+        line["hint"] = entry;
+    }
     nlohmann::ordered_json cars = nlohmann::ordered_json::array();
     for (int i = 0; i < LevelObjectsSpawner::MovablesCount(); ++i) {
         MovableController& car = LevelObjectsSpawner::GetCar(i);

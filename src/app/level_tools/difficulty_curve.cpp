@@ -27,9 +27,11 @@ Vec2i GridFor(int cars, int rings, int band, int variant) {
     // A ring's cones, spare room and middle take seven cells besides its cars.
     const double cells = cars * 2300.0 / CoverPerMille(band) + 7.0 * rings;
     int columns = static_cast<int>(std::lround(std::sqrt(cells * 0.75)));
-    columns += (variant / 5) % 3 - 1;
+    // A level that keeps failing its target gets a larger lot: room for its rings.
+    const int grow = variant / 40;
+    columns += (variant / 5) % 3 - 1 + grow;
     columns = std::clamp(columns, 4, 14);
-    int rows = static_cast<int>(std::ceil(cells / columns));
+    int rows = static_cast<int>(std::ceil(cells / columns)) + grow;
     rows = std::clamp(rows, std::max(6, columns + 2), 18);
     return {columns, rows};
 }

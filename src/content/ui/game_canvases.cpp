@@ -13,6 +13,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "presentation/game_ui_controller.h"
+#include "presentation/hint_controller.h"
 #include "presentation/tutorial_controller.h"
 #include "presentation/ui_controller.h"
 
@@ -69,6 +70,17 @@ void BuildHud(Runtime& runtime, GameUIController& screen) {
         icon::kSkip);
     // Shown when play begins.
     screen._Allbuttons = {&screen.skipButton->gameObject(), &screen.settingsButton->gameObject()};
+    // The hint, above the skip button: the next swipe of a shortest solution,
+    // shown by the tutorial's pointer. Only where the program has a search for it.
+    if (HintController::HasSearch()) {
+        auto& hint = root.AddComponent<HintController>();
+        Button& button = IconButton(root, "HintButton", {{0, 0}, {0, 0}, {0, 0}, {40, 720}, {180, 180}},
+                                    icon::kHint, [&hint] { hint.RequestHint(); });
+        hint.priceText =
+            &Words(button.gameObject(), "HintPrice", {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 10}, {220, 60}},
+                   "FREE", 44, palette::kOnPlate, 4);
+        screen._Allbuttons.push_back(&button.gameObject());
+    }
     for (GameObject* button : screen._Allbuttons)
         button->SetActive(false);
 

@@ -24,12 +24,13 @@ inline constexpr const char kArrowLeft[] = "\uE5C4";
 inline constexpr const char kArrowUp[] = "\uE5D8";
 inline constexpr const char kArrowRight[] = "\uE5C8";
 inline constexpr const char kArrowDown[] = "\uE5DB";
+inline constexpr const char kHint[] = "\uE90F";
 
 // Every glyph above, for checking that the font has them.
 inline constexpr const char* kAll[] = {
-    kPause,        kPlay,    kSettings, kReplay,    kSkip,     kHome,       kNext,
-    kCoin,         kSoundOn, kSoundOff, kMusic,     kMusicOff, kVibration,  kLock,
-    kPointingHand, kClose,   kStar,     kArrowLeft, kArrowUp,  kArrowRight, kArrowDown,
+    kPause,   kPlay,      kSettings, kReplay,     kSkip,      kHome, kNext,         kCoin,
+    kSoundOn, kSoundOff,  kMusic,    kMusicOff,   kVibration, kLock, kPointingHand, kClose,
+    kStar,    kArrowLeft, kArrowUp,  kArrowRight, kArrowDown, kHint,
 };
 
 }  // namespace velmora::content::ui::icon

@@ -68,14 +68,14 @@ bool TutorialHint::DialogAbove() const {
 }
 
 void TutorialHint::LateUpdate() {
-    if (TutorialController::Active && TutorialController::CurrentStepId >= 0) {
-        const SwipeDirection d =
-            TutorialController::steps[static_cast<size_t>(TutorialController::CurrentStepId)].direction;
+    if (const TutorialController::TutorialStep* step = TutorialController::ShownStep()) {
+        const SwipeDirection d = step->direction;
         // The pivot is the point the controller moves along the stroke: a
         // pivot outside the hand's box holds the hand off the car.
         pointer->rectTransform().pivot = Vertical(d) ? Vec2(-0.15f, 0.9f) : Vec2(0.45f, 1.55f);
     }
-    const bool hide = DialogAbove();
+    // The walk over every canvas is only worth it while the hint's own is up.
+    const bool hide = canvas->enabled() && DialogAbove();
     if (hide != hidden_) {
         hidden_ = hide;
         Tween::Fade(*group, hide ? 0.0f : 1.0f, kFade);
