@@ -15,9 +15,20 @@ std::size_t ClassOf(std::size_t size) {
     return (size + kStep - 1) / kStep;
 }
 
+// The frames kept for reuse go back to the heap when their thread ends, so a
+// finished program holds none (the leak checker counts them otherwise).
+struct FreeLists {
+    std::vector<void*> bySize[kClasses + 1];
+    ~FreeLists() {
+        for (std::vector<void*>& frames : bySize)
+            for (void* frame : frames)
+                ::operator delete(frame);
+    }
+};
+
 std::vector<void*>& FreeFrames(std::size_t sizeClass) {
-    thread_local std::vector<void*> free[kClasses + 1];
-    return free[sizeClass];
+    thread_local FreeLists lists;
+    return lists.bySize[sizeClass];
 }
 }  // namespace
 
