@@ -26,6 +26,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/store/prefs_settings.h"
 #include "presentation/camera_controller.h"
+#include "presentation/countdown_timer.h"
 #include "presentation/game_ui_controller.h"
 #include "presentation/ui_controller.h"
 
@@ -218,7 +219,8 @@ void GameController::StartLevel(int levelId, bool withLogo) {
 }
 
 void GameController::StartLevelWithTransition(int levelId) {
-    // The hurdle-removal countdown shows its buttons here once it exists.
+    if (CountdownTimer* countdown = CountdownTimer::InScene())
+        countdown->ShowButtons();
     LevelController::InitLevelWithTransition(LevelToBuild(levelId));
     if (auto* panels = FindObjectOfType<GameUIController>())
         panels->loadPeopleWithCurrentLevel(ActualLevelId());
@@ -236,7 +238,8 @@ void GameController::LogLevelStart() {
 // Progression.
 
 void GameController::NextLevelGP() {
-    // The hurdle-removal countdown is reset completely here once it exists.
+    if (CountdownTimer* countdown = CountdownTimer::InScene())
+        countdown->ResetCompletly();
     CalculateNextLevel(true);
     if (auto* panels = FindObjectOfType<GameUIController>())
         panels->loadPeopleWithCurrentLevel(ActualLevelId());
@@ -251,7 +254,8 @@ void GameController::CalculateNextLevel(bool withTransition) {
 
 void GameController::gotoHome() {
     GameTime().SetTimeScale(1);
-    // The hurdle-removal countdown is reset completely here once it exists.
+    if (CountdownTimer* countdown = CountdownTimer::InScene())
+        countdown->ResetCompletly();
     CalculateNextLevelHome(true);
 }
 

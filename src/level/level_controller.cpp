@@ -19,6 +19,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween.h"
 #include "presentation/camera_controller.h"
+#include "presentation/countdown_timer.h"
 #include "presentation/tutorial_controller.h"
 #include "presentation/ui_controller.h"
 #include "traffic/movable_controller.h"
@@ -124,7 +125,8 @@ void LevelController::MovableFinished(MovableController& car) {
         // The adaptive and standard banners are destroyed and requested again
         // here once the banner managers exist.
     }
-    // The hurdle-removal countdown is reset here (ResetCompletly) once it exists.
+    if (CountdownTimer* countdown = CountdownTimer::InScene())
+        countdown->ResetCompletly();
     GameController::FinishLevel();
     FinishLevel();
 }

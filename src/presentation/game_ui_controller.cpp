@@ -134,8 +134,7 @@ void GameUIController::Start() {
     if (DeviceInfo::isDevelopmentBuild())
         Prefs().SetInt(StoredKeys::kTotalCash, kDevelopmentCash);
     isLevelFail = false;
-    // The shield and character-store buttons take their interactable state from
-    // the shield power-up when it lands.
+    ApplyShieldUnlockRule();
     isFinish = false;
     if (safeAreaPanel)
         safeAreaPanel->SetAnchoredPosition(Vec2(0.0f, -UIController::SafeAreaTopOffset()));
@@ -302,9 +301,7 @@ void GameUIController::_ReEnableButton() {
     SetInteractable(hideHurdel, true);
     SetInteractable(skipButton, true);
     SetInteractable(settingsButton, true);
-    const bool shieldAvailable = Prefs().GetInt(StoredKeys::kActiveLevel) >= kShieldLevel &&
-                                 Prefs().GetInt(StoredKeys::kShieldActivated) != 1;
-    SetInteractable(shield_button, shieldAvailable);
+    ApplyShieldUnlockRule();
     SetActive(imgTrigger, false);
 }
 

@@ -89,9 +89,17 @@ class GameUIController : public UICanvasAbstract {
     RectTransform* devPanel = nullptr;
     // One pedestrian group per level index; entry k + 1 walks beside actual level k.
     std::vector<GameObject*> people;
-    // The shield and character-store buttons of the shield power-up.
+    // The shield power-up and the rewarded extras.
     Button* shield_button = nullptr;
     Button* CharStore_button = nullptr;
+    GameObject* shield_filler = nullptr;  // radial fill over the shield button while a shield runs
+    GameObject* shield_numbers = nullptr;
+    Text* shield_Text = nullptr;
+    GameObject* shield_ADSBTN = nullptr;
+    GameObject* hurdle_number_btn = nullptr;
+    Text* hurdle_number_txt = nullptr;
+    GameObject* hurdle_ADS_btn = nullptr;
+    GameObject* rewarded_GamePlay = nullptr;  // shown for a moment after the gift
 
     // Run-time state.
     int levelCashSaved = 0;
@@ -140,6 +148,19 @@ class GameUIController : public UICanvasAbstract {
     // The reward of the skip button's video.
     void skipcallback();
 
+    // The shield and the rewarded extras, and the rewards of their videos.
+    static constexpr float kShieldSeconds = 13.0f;
+    static constexpr int kGiftCoins = 50;
+    static constexpr float kGiftPopupSeconds = 3.0f;
+    void shield_Active();
+    void run_rewaded_Gameplay();
+    void DoublelevelCashFunction();
+    void RewardedAD_ShieldGamePlay();
+    void RewardedADGift_GamePlay();
+    void Adcallback();
+    // A shield runs: seconds of it left (0 when none).
+    float ShieldSecondsLeft() const;
+
     // Named delayed calls.
     void showLevelCOmplteDialog();
     void ShowHomeReplayButtons();
@@ -158,8 +179,16 @@ class GameUIController : public UICanvasAbstract {
   protected:
     void Start() override;
     void Update() override;
+    // The badges of the shield and hurdle-removal buttons.
+    void FixedUpdate() override;
 
   private:
+    Routine deactivate_Shield();
+    Routine display_Rewarded_Pannel();
+    void ApplyShieldUnlockRule();
+    double shieldStart_ = 0;
+    bool shieldRunning_ = false;
+
     void EnableTouch();
     void SetHudButtonsInteractable(bool interactable);
 };

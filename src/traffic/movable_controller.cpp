@@ -23,6 +23,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween.h"
+#include "presentation/countdown_timer.h"
 #include "presentation/game_ui_controller.h"
 #include "presentation/ui_controller.h"
 #include "traffic/obstacle_controller.h"
@@ -473,6 +474,8 @@ void MovableController::OnTriggerEnter(Collider& other) {
     PathStr = other.gameObject().name();
     Log::Info("path string" + *PathStr);
     Log::Info("path" + std::to_string(Pathcount));
+    if (CountdownTimer* countdown = CountdownTimer::InScene())
+        countdown->HideButtons();
     StartRoutine(MoveToFinish(LevelController::GetFinishPosition(*road_)));
     Log::Info("move here" + other.gameObject().name());
     Audio().PlaySound(TrafficAudio::kDrivingAway);
@@ -622,6 +625,8 @@ Routine MovableController::MoveToFinish(FinishSnap snap) {
     Log::Info("finsihed");
     // Disables this car, which ends this routine at its next wait.
     LevelController::MovableFinished(*this);
+    if (CountdownTimer* countdown = CountdownTimer::InScene())
+        countdown->ShowButtons();
     StopExhaust();
 }
 
@@ -657,6 +662,8 @@ void MovableController::LastCarCheck() {
 Routine MovableController::MoveToTarget(Vec3 target, bool final) {
     LastCarCheck();
     while (true) {
+        if (CountdownTimer* countdown = CountdownTimer::InScene())
+            countdown->HideButtons();
         SetPosition(MoveTowards(Position(), target, speed * Dt()));
         if (final && !(movableRenderer && movableRenderer->isVisible())) {
             Audio().PlaySound(TrafficAudio::kFinish);

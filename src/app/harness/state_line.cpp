@@ -15,6 +15,8 @@
 #include "platform/core/runtime.h"
 #include "platform/kit/audio_facility.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/text.h"
+#include "presentation/countdown_timer.h"
 #include "presentation/game_ui_controller.h"
 #include "presentation/hint_controller.h"
 #include "presentation/menu_manager.h"
@@ -89,8 +91,8 @@ nlohmann::ordered_json StateLine() {
     line["touchEnabled"] = UITouchHandler::Enabled;
     // The visible in-game canvas, or null.
     line["panel"] = nullptr;
-    if (auto* panels = FindObjectOfType<GameUIController>())
-        if (std::optional<std::string> panel = panels->VisiblePanel())
+    if (auto* screen = FindObjectOfType<GameUIController>())
+        if (std::optional<std::string> panel = screen->VisiblePanel())
             line["panel"] = *panel;
     // Once the hint button has been pressed in a level: the swipe it shows, if any.
     if (const HintController* hint = HintController::instance;
@@ -134,6 +136,15 @@ nlohmann::ordered_json StateLine() {
     const ads_sdk::FullScreenAd* onScreen = ads_sdk::AdsSdk::Current().adOnScreen();
     line["adOnScreen"] = onScreen ? std::string(ads_sdk::AdFormatName(onScreen->format())) : "None";
     line["ads"] = AdsState();
+    // The power-ups: the shield's run and spare count, the hurdle removal's label.
+    auto* panels = FindObjectOfType<GameUIController>();
+    line["shield"] = {{"active", prefs.GetInt(StoredKeys::kShieldActivated) == 1},
+                      {"secondsLeft", panels ? Round(panels->ShieldSecondsLeft(), 2) : 0.0},
+                      {"spare", prefs.GetInt(StoredKeys::kExtraShields)}};
+    CountdownTimer* countdown = CountdownTimer::InScene();
+    line["countdown"] = {
+        {"label", countdown && countdown->timerText ? countdown->timerText->text : std::string()},
+        {"counting", countdown && countdown->isCounting}};
     line["scene"] = Runtime::Current().activeSceneName();
     line["menu"] = VisibleMenu();
     // What is heard: the sound volume, the master volume, music and vibration on or off.

@@ -1,5 +1,6 @@
 #include "content/ui/game_canvases.h"
 
+#include "content/ui/power_ups.h"
 #include "content/ui/tutorial_hint.h"
 #include "content/ui/ui_kit.h"
 #include "platform/core/game_object.h"
@@ -87,6 +88,8 @@ void BuildHud(Runtime& runtime, GameUIController& screen) {
     GameObject& trigger = MakeImage(root, "imgTrigger", Place::Fill(), Color{0, 0, 0, 0}).gameObject();
     trigger.SetActive(false);
     screen.imgTrigger = &trigger;
+
+    BuildPowerUps(root, screen);
 
     GameObject& dev = Panel(root, "devPanel", {{0, 1}, {0, 1}, {0, 1}, {20, -250}, {360, 470}}).gameObject();
     SecondaryButton(dev, "FirstLevelButton", Place::Centre({0, 145}, {300, 120}), "FIRST",

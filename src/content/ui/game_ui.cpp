@@ -9,6 +9,7 @@
 #include "platform/render/particle_system.h"
 #include "presentation/camera_controller.h"
 #include "presentation/camera_framing.h"
+#include "presentation/countdown_timer.h"
 #include "presentation/game_ui_controller.h"
 #include "presentation/tutorial_controller.h"
 #include "presentation/tutorial_database.h"
@@ -60,6 +61,13 @@ void BuildGameUi(Runtime& runtime, const LevelDatabase& levels) {
     auto& screen = screenObject.AddComponent<GameUIController>();
     ui::BuildGamePanels(runtime, screen);
     screen.people = ui::BuildPedestrianGroups(runtime, levels);
+    // The hurdle removal hides every group at once through their parent.
+    GameObject& people = *runtime.CreateObject("peopleParent");
+    for (GameObject* group : screen.people)
+        if (group)
+            group->transform().SetParent(&people.transform());
+    if (auto* countdown = runtime.FindObjectOfType<CountdownTimer>())
+        countdown->peopleParent = &people;
 
     GameObject& frontObject = *runtime.CreateObject("UIController");
     auto& front = frontObject.AddComponent<UIController>();

@@ -25,12 +25,17 @@ inline constexpr const char kArrowUp[] = "\uE5D8";
 inline constexpr const char kArrowRight[] = "\uE5C8";
 inline constexpr const char kArrowDown[] = "\uE5DB";
 inline constexpr const char kHint[] = "\uE90F";
+inline constexpr const char kShield[] = "\uE32A";
+inline constexpr const char kClearObstacles[] = "\uE16C";
+inline constexpr const char kGift[] = "\uE8F6";
+inline constexpr const char kStore[] = "\uE8D1";
+inline constexpr const char kVideo[] = "\uE04B";
 
 // Every glyph above, for checking that the font has them.
 inline constexpr const char* kAll[] = {
-    kPause,   kPlay,      kSettings, kReplay,     kSkip,      kHome, kNext,         kCoin,
-    kSoundOn, kSoundOff,  kMusic,    kMusicOff,   kVibration, kLock, kPointingHand, kClose,
-    kStar,    kArrowLeft, kArrowUp,  kArrowRight, kArrowDown, kHint,
+    kPause,    kPlay,       kSettings,  kReplay,    kSkip,   kHome,           kNext,  kCoin,  kSoundOn,
+    kSoundOff, kMusic,      kMusicOff,  kVibration, kLock,   kPointingHand,   kClose, kStar,  kArrowLeft,
+    kArrowUp,  kArrowRight, kArrowDown, kHint,      kShield, kClearObstacles, kGift,  kStore, kVideo,
 };
 
 }  // namespace velmora::content::ui::icon
