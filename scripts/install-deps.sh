@@ -9,6 +9,7 @@ packages=(
     libglm-dev libbullet-dev nlohmann-json3-dev libspdlog-dev libcli11-dev
     libsdl2-dev libsdl2-ttf-dev libx11-dev libstb-dev fonts-dejavu-core fonts-comfortaa fonts-material-design-icons-iconfont
     xvfb xauth xdotool libgl1-mesa-dri libglx-mesa0 libgl-dev libepoxy-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -17,7 +17,7 @@ struct LevelDatabase;
 struct GameConfigurations;
 struct CarSkinProduct;
 struct EnvironmentSkinProduct;
-struct StoreProduct;
+class StoreProduct;
 
 class GameController : public Behaviour {
   public:

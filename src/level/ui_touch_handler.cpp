@@ -77,6 +77,12 @@ void UITouchHandler::OnPointerDown(const PointerEventData& eventData) {
 void UITouchHandler::OnDrag(const PointerEventData& eventData) {
     if (!isMouseDown)
         return;
+    // The pressed car may have driven out and gone back to its pool while the
+    // finger was down: it is no longer on the board and takes no move.
+    if (!dragData.Movable || !dragData.Movable->gameObject().activeInHierarchy()) {
+        isMouseDown = false;
+        return;
+    }
     const Vec2 delta = dragData.PressPosition - eventData.position;
     if (glm::length(delta) <= kDragThreshold)
         return;

@@ -4,6 +4,7 @@
 #include "level/stored_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
+#include "platform/core/saturating.h"
 #include "platform/core/statics.h"
 #include "platform/device/application.h"
 #include "platform/device/system_bridge.h"
@@ -45,9 +46,9 @@ void MenuManager::Enable(Canvas* canvas, bool enabled) {
 }
 
 void MenuManager::HideAllCanvases() {
-    for (Canvas* canvas : {menuCanvas, settingsCanvas, InstrucionsCanvas, Gameplay, modeSelectionCanvas, ShopCanvas,
-                           LoadingCanvas, exit_panel, levelSelectionCanvas, privacyPolicyCanvas,
-                           vehicleSelectionCanvas})
+    for (Canvas* canvas :
+         {menuCanvas, settingsCanvas, InstrucionsCanvas, Gameplay, modeSelectionCanvas, ShopCanvas,
+          LoadingCanvas, exit_panel, levelSelectionCanvas, privacyPolicyCanvas, vehicleSelectionCanvas})
         Enable(canvas, false);
 }
 
@@ -231,7 +232,7 @@ void MenuManager::FreeCoins_Clicked() {
 }
 
 void MenuManager::_CoinsCallback() {
-    Prefs().SetInt(StoredKeys::kTotalCash, Prefs().GetInt(StoredKeys::kTotalCash) + kFreeCoins);
+    Prefs().SetInt(StoredKeys::kTotalCash, SaturatingAdd(Prefs().GetInt(StoredKeys::kTotalCash), kFreeCoins));
     AdRequests::freeCoins_Shop();
 }
 

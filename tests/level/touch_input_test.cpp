@@ -16,6 +16,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
+#include "support/log_recorder.h"
 #include "traffic/environment_prop.h"
 #include "traffic/movable_controller.h"
 
@@ -73,6 +74,22 @@ TEST_F(TouchInputTest, ADragOfFiftyPixelsSendsNothingAndOfFiftyPointOneSendsTheM
     car.isMoving = false;
     handler->OnDrag(At(press + Vec2(0, 90)));
     EXPECT_FALSE(car.isMoving);
+}
+
+// The car drives out and is put away while the finger is still down.
+TEST_F(TouchInputTest, ACarThatLeftTheBoardWhileTheFingerWasDownTakesNoMove) {
+    Play(testing::Level(4, 6, 2));
+    MovableController& car = LevelObjectsSpawner::GetCar(0);
+    const Vec2 press = OnScreen(car.Position());
+    handler->OnPointerDown(At(press));
+    ASSERT_EQ(handler->dragData.Movable, &car);
+    testing::LogRecorder log;
+    car.Disable();
+    handler->OnDrag(At(press + Vec2(0, 80)));
+    EXPECT_FALSE(car.isMoving);
+    EXPECT_TRUE(UITouchHandler::Enabled) << "no touch lock for a move that did not happen";
+    EXPECT_FALSE(handler->isMouseDown);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front().second;
 }
 
 TEST_F(TouchInputTest, APressThatMissesTheCarsSelectsNothingEvenIfTheFingerSlidesOverOne) {

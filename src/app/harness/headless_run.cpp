@@ -214,7 +214,7 @@ class ScriptRunner : public HeadlessControls {
     std::string file_;
 };
 
-int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& commands, std::ostream& out,
+int Play(const HeadlessOptions& options, const CommandSource& next, std::ostream& out,
          const HeadlessDriver& driver = {}, const content::GameAssets* preloaded = nullptr) {
     const std::optional<glm::ivec2> screen = ParseSize(options.screen);
     if (!screen)
@@ -260,8 +260,8 @@ int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& comma
 
     // A script that ends while a screen waits for a click just ends: nothing
     // here waits for a scene or a panel.
-    for (const ScriptCommand& c : commands) {
-        runner.Run(c);
+    while (std::optional<ScriptCommand> c = next()) {
+        runner.Run(*c);
         if (Application::quitRequested())
             break;
     }
@@ -270,11 +270,42 @@ int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& comma
     return 0;
 }
 
+int Play(const HeadlessOptions& options, const std::vector<ScriptCommand>& commands, std::ostream& out,
+         const HeadlessDriver& driver = {}, const content::GameAssets* preloaded = nullptr) {
+    size_t at = 0;
+    return Play(
+        options,
+        [&]() -> std::optional<ScriptCommand> {
+            if (at == commands.size())
+                return std::nullopt;
+            return commands[at++];
+        },
+        out, driver, preloaded);
+}
+
 }  // namespace
 
 int PlayDriven(const HeadlessOptions& options, std::ostream& out, const HeadlessDriver& driver,
                const content::GameAssets* assets) {
-    return Play(options, {}, out, driver, assets);
+    return Play(options, std::vector<ScriptCommand>{}, out, driver, assets);
+}
+
+int PlayFrom(const HeadlessOptions& options, const CommandSource& next, std::ostream& out,
+             std::ostream& err) {
+    try {
+        return Play(options, next, out);
+    } catch (const LoadError& e) {
+        for (const LoadFault& fault : e.faults())
+            err << "velmora: " << fault.ToString() << '\n';
+    } catch (const ScriptError& e) {
+        err << "velmora: " << e.what() << '\n';
+    } catch (const Usage& e) {
+        err << "velmora: " << e.what() << '\n';
+    } catch (const StartError& e) {
+        err << "velmora: " << e.what() << '\n';
+    }
+    out.flush();
+    return 2;
 }
 
 int Play(const HeadlessOptions& options, std::ostream& out) {

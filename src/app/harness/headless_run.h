@@ -11,9 +11,11 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "app/harness/headless_options.h"
+#include "app/harness/script.h"
 #include "platform/core/math.h"
 
 namespace velmora::content {
@@ -44,6 +46,12 @@ int PlayDriven(const HeadlessOptions& options, std::ostream& out, const Headless
                const content::GameAssets* assets = nullptr);
 
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
+
+// The next input for the game, chosen once the previous one has run; nothing
+// ends the run. What the soak bot and the save drill play with in place of a
+// script file; the options' script is not read.
+using CommandSource = std::function<std::optional<ScriptCommand>()>;
+int PlayFrom(const HeadlessOptions& options, const CommandSource& next, std::ostream& out, std::ostream& err);
 // On the process's standard output and error.
 int RunHeadless(const HeadlessOptions& options);
 

@@ -11,7 +11,7 @@ namespace velmora::ads_sdk {
 
 namespace {
 // What an impression earns on the simulated network.
-constexpr AdValue kImpressionValue{1500, "USD"};
+const AdValue kImpressionValue{1500, "USD"};
 }  // namespace
 
 void MainThreadExecutor::ExecuteInUpdate(std::function<void()> action) const {

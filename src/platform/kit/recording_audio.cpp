@@ -15,13 +15,20 @@ void RecordingAudio::Reset() {
     ResetFacility();
 }
 
+void RecordingAudio::Record(Request request) {
+    if (requests_.size() == kKept) {
+        requests_.pop_front();
+        ++dropped_;
+    }
+    requests_.push_back(std::move(request));
+}
+
 void RecordingAudio::OnPlaySound(const SoundRequest& request) {
-    requests_.push_back(
-        Request{Request::Kind::Sound, request.name, request.pitch, request.volume, request.gain});
+    Record(Request{Request::Kind::Sound, request.name, request.pitch, request.volume, request.gain});
 }
 
 void RecordingAudio::OnVibrate(const VibrationRequest& request) {
-    requests_.push_back(Request{Request::Kind::Vibration, request.pattern, 1, 1, 1, request.isShort});
+    Record(Request{Request::Kind::Vibration, request.pattern, 1, 1, 1, request.isShort});
 }
 
 }  // namespace velmora

@@ -1,7 +1,11 @@
 #pragma once
-// The headless audio backend: plays nothing and records every request that got
+// The headless audio backend: plays nothing and records the requests that got
 // past the facility's rules, in order, for tests and the harness to compare.
+// A long headless run makes requests without end: only the latest kKept are
+// kept, and the older ones are counted.
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -21,12 +25,19 @@ class RecordingAudio : public AudioFacility {
         bool isShort = false;
     };
 
+    static constexpr std::size_t kKept = 1024;
+
     using AudioFacility::AudioFacility;
 
-    const std::vector<Request>& requests() const { return requests_; }
+    const std::deque<Request>& requests() const { return requests_; }
+    // Requests dropped from the front to keep the record within kKept.
+    std::size_t dropped() const { return dropped_; }
     // The requests in order as "sound <name>" and "vibrate <pattern>", for compact comparisons.
     std::vector<std::string> Names() const;
-    void Clear() { requests_.clear(); }
+    void Clear() {
+        requests_.clear();
+        dropped_ = 0;
+    }
     // Clear, and the facility's own state back to a fresh start.
     void Reset();
 
@@ -35,7 +46,10 @@ class RecordingAudio : public AudioFacility {
     void OnVibrate(const VibrationRequest& request) override;
 
   private:
-    std::vector<Request> requests_;
+    void Record(Request request);
+
+    std::deque<Request> requests_;
+    std::size_t dropped_ = 0;
 };
 
 }  // namespace velmora

@@ -34,6 +34,19 @@ TEST_F(AudioFacilityTest, RecordsSoundsWithPitchVolumeAndGain) {
     EXPECT_EQ(audio.Names(), (Strings{"sound horn_short", "sound final_coin"}));
 }
 
+// A long headless run makes sounds without end; the record keeps the latest.
+TEST_F(AudioFacilityTest, TheRecordKeepsTheLatestRequestsOnly) {
+    const size_t made = RecordingAudio::kKept * 3 + 7;
+    for (size_t i = 0; i < made; ++i)
+        audio.PlaySound("s" + std::to_string(i));
+    ASSERT_EQ(audio.requests().size(), RecordingAudio::kKept);
+    EXPECT_EQ(audio.dropped(), made - RecordingAudio::kKept);
+    EXPECT_EQ(audio.requests().back().name, "s" + std::to_string(made - 1));
+    EXPECT_EQ(audio.requests().front().name, "s" + std::to_string(made - RecordingAudio::kKept));
+    audio.Clear();
+    EXPECT_EQ(audio.dropped(), 0u);
+}
+
 struct ShortVibrationCase {
     double at;
     bool plays;
