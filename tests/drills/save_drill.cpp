@@ -182,9 +182,10 @@ int Main(int argc, char** argv) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        if (!WIFSIGNALED(status)) {
-            fault = "kill " + std::to_string(k) + ": the game stopped on its own, status " +
-                    std::to_string(status);
+        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+            fault = "kill " + std::to_string(k) + ": the game ended before the kill, " +
+                    (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                         : "status " + std::to_string(WEXITSTATUS(status)));
             break;
         }
         const bool hasFile = std::filesystem::exists(data / PreferenceStore::kFileName);
