@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "level/game_controller.h"
 #include "level/level_objects_spawner.h"
 #include "platform/ads_sdk/ads_sdk.h"
 #include "platform/core/runtime.h"
@@ -64,6 +65,11 @@ std::optional<ScriptCommand> RandomPlayer::AnswerTheScreen() {
 }
 
 std::optional<ScriptCommand> RandomPlayer::Click() {
+    // The harness clicks between frames: right after the game scene is built its
+    // controller has not started yet, a moment no player's finger can reach
+    // (pointer events are routed after the frame's start phase).
+    if (FindObjectOfType<GameController>() && !GameController::instance)
+        return std::nullopt;
     std::vector<std::string> names;
     for (Button* b : FindObjectsOfType<Button>())
         if (b->isActiveAndEnabled() && b->IsInteractable() && !IsHiddenByCanvas(b->gameObject()) &&
