@@ -41,6 +41,17 @@ TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(commands[6].line, 9);
 }
 
+TEST(Script, ParsesTheViewersTheNetworksAndTheAppsLines) {
+    const auto commands = ParseScript("ad watch\nad close\nad click\nnetwork off\napp background", "s.txt");
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::Ad);
+    EXPECT_EQ(commands[2].name, "click");
+    EXPECT_EQ(commands[3].kind, ScriptCommand::Kind::Network);
+    EXPECT_EQ(commands[3].name, "off");
+    EXPECT_EQ(commands[4].kind, ScriptCommand::Kind::App);
+    EXPECT_EQ(commands[4].name, "background");
+}
+
 TEST(Script, AFaultNamesTheFileAndTheLine) {
     struct Case {
         const char* text;
@@ -65,7 +76,11 @@ TEST(Script, AFaultNamesTheFileAndTheLine) {
           Case{"state now", "s.txt:1: 'state' takes no arguments"},
           Case{"slider volumeSlider",
                "s.txt:1: 'slider' takes two arguments: the slider's object name and a value"},
-          Case{"slider volumeSlider loud", "s.txt:1: 'slider' needs a number for the value, got 'loud'"}}) {
+          Case{"slider volumeSlider loud", "s.txt:1: 'slider' needs a number for the value, got 'loud'"},
+          Case{"ad", "s.txt:1: 'ad' takes one argument: watch|close|click"},
+          Case{"ad skip", "s.txt:1: 'ad' takes watch|close|click, got 'skip'"},
+          Case{"network maybe", "s.txt:1: 'network' takes on|off, got 'maybe'"},
+          Case{"app sleep now", "s.txt:1: 'app' takes one argument: background|foreground"}}) {
         try {
             ParseScript(c.text, "s.txt");
             ADD_FAILURE() << "accepted: " << c.text;
