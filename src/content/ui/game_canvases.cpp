@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/device/device_info.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -30,6 +31,8 @@ constexpr int kTutorialOrder = 15;
 constexpr int kFadeOrder = 1000;
 
 constexpr Vec2 kDialogBox{900, 900};
+constexpr float kVeilAlpha = 0.7f;
+constexpr float kVeilTime = 0.4f;
 constexpr float kHudIcon = 150;
 
 Place TopBar() {
@@ -200,6 +203,27 @@ void BuildFailOffer(Runtime& runtime, GameUIController& screen) {
     screen.level_Fail_Ad_Pannel = &panel;
 }
 
+// Next level and replay rebuild the board at once: a veil of the fade's black,
+// clearing in a moment, makes the change a fade rather than a cut. Only the
+// look: the board is rebuilt as the buttons' actions say.
+void VeilBoardChanges(UIController& front) {
+    Canvas* canvas = front.blackFadeCanvas;
+    Image* black = front.blackFadePanel;
+    auto veil = [canvas, black] {
+        if (canvas->enabled())
+            return;  // the scene's own fade is under way
+        canvas->SetEnabled(true);
+        black->color = Color{0, 0, 0, kVeilAlpha};
+        Tween::Fade(*black, 0.0f, kVeilTime).SetEase(Ease::QuadIn).OnComplete([canvas] {
+            canvas->SetEnabled(false);
+        });
+    };
+    GameUIController& screen = *front.gameUI;
+    for (GameObject* button : {screen.NextButton, screen.ReplayButton})
+        button->GetComponent<Button>()->onClick.AddListener(veil);
+    screen.replayButton->onClick.AddListener(veil);
+}
+
 }  // namespace
 
 void BuildGamePanels(Runtime& runtime, GameUIController& screen) {
@@ -221,6 +245,7 @@ void BuildBlackFade(Runtime& runtime, UIController& front) {
     black.raycastTarget = false;
     front.blackFadeCanvas = &canvas;
     front.blackFadePanel = &black;
+    VeilBoardChanges(front);
 }
 
 void BuildTutorialCanvas(Runtime& runtime, TutorialController& tutorial) {

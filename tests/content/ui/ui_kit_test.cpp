@@ -16,9 +16,11 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "presentation/scene_fixture.h"
+#include "presentation/ui_controller.h"
 
 namespace velmora::content::ui {
 namespace {
@@ -107,6 +109,21 @@ TEST_F(KitInPlayTest, DialogsFadeInAndButtonsPopWithoutDelayingTheGame) {
     EXPECT_EQ(CanvasGroup::GroupAlpha(backdrop), 1.0f);
     EXPECT_EQ(backdrop.transform().GetChild(0)->localScale(), Vec3(1));
     EXPECT_EQ(pause.transform().localScale(), Vec3(1)) << "let go, it springs back to size";
+}
+
+// A replay rebuilds the board at once, under a veil that clears.
+TEST_F(KitInPlayTest, AReplayFadesTheBoardInsteadOfCuttingIt) {
+    Play(velmora::testing::LevelsJson({velmora::testing::Level(4, 6, 1)}));
+    Advance(1.0);
+    UIController& front = *runtime->FindObjectOfType<UIController>();
+    ASSERT_FALSE(front.blackFadeCanvas->enabled()) << "the opening fade is over";
+    ASSERT_TRUE(ui->replayButton->Click());
+    Frames(3);
+    EXPECT_TRUE(front.blackFadeCanvas->enabled());
+    EXPECT_GT(front.blackFadePanel->color.a, 0.3f);
+    EXPECT_LT(front.blackFadePanel->color.a, 0.75f);
+    Advance(0.5);
+    EXPECT_FALSE(front.blackFadeCanvas->enabled()) << "the veil has cleared";
 }
 
 }  // namespace
