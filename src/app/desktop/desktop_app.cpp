@@ -35,6 +35,7 @@
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/gl.h"
 #include "platform/desktop/scene_pick.h"
+#include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/device/app_lifecycle.h"
 #include "platform/device/device_info.h"
@@ -125,6 +126,15 @@ Json ProjectionLine(const DesktopWindow& window) {
         }
         Json c = Probe(*camera, roof, window, &car.transform());
         c["index"] = i;
+        // Where its headlights are, and where the sun casts its roof's middle.
+        Json lamps = Json::array();
+        if (const Transform* body = car.transform().Find("Body"))
+            for (int k = 0; k < body->childCount(); ++k)
+                if (const Transform* part = body->GetChild(k); part->gameObject().name() == "Headlight")
+                    lamps.push_back(Probe(*camera, part->position(), window, &car.transform()));
+        c["headlights"] = lamps;
+        const Vec3 sun = SceneRenderer::LightDirection();
+        c["shadow"] = Probe(*camera, roof - sun * (roof.y / sun.y), window, nullptr);
         cars.push_back(c);
     }
     line["cars"] = cars;

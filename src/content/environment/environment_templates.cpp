@@ -90,8 +90,8 @@ class Builder {
 
     // The scenery of a block, on the ground beyond its two roads.
     void Scenery(Transform& block, const SceneryGround& ground) {
-        GameObject& o = Child("Scenery", &block);
-        o.AddComponent<MeshRenderer>().SetMesh(SceneryMesh(p_, ground));
+        for (const MeshPtr& mesh : SceneryMeshes(p_, ground))
+            Child("Scenery", &block).AddComponent<MeshRenderer>().SetMesh(mesh);
     }
 
   private:
@@ -117,9 +117,13 @@ void BuildEnvironment(GameObject& root, const EnvironmentPalette& palette) {
     floor.transform().SetLocalScale(Vec3(160, 1, 160));
     floor.AddComponent<BoxCollider>();
     // What shows of the ground reaches past the haze, so its edge never shows.
-    GameObject& ground = b.Shape("Ground", root.transform(), MeshKind::Plane, palette.ground,
-                                 Vec3(6, -0.05f, 8), Vec3(900, 1, 900));
-    ground.GetComponent<MeshRenderer>()->castShadows = false;
+    // In squares: a software renderer fills small triangles much faster than
+    // a few that reach far behind the camera.
+    GameObject& ground = b.Child("Ground");
+    ground.transform().SetPosition(Vec3(6, -0.05f, 8));
+    auto& groundLook = ground.AddComponent<MeshRenderer>();
+    groundLook.SetMesh(GroundMesh(palette));
+    groundLook.castShadows = false;
     root.AddComponent<SkyColour>().haze = palette.haze;
 
     // Scenery blocks. The right block is turned half round, so that its own

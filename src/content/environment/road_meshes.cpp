@@ -1,5 +1,6 @@
 #include "content/environment/road_meshes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/environment/environment_palettes.h"
@@ -43,6 +44,16 @@ void Raised(MeshBuilder& b, const Vec3& a, const Vec3& c, float u0, float u1, fl
 }
 
 }  // namespace
+
+MeshPtr GroundMesh(const EnvironmentPalette& p) {
+    MeshBuilder b;
+    constexpr float kHalf = 450.0f, kSquare = 15.0f;
+    for (float x = -kHalf; x < kHalf; x += kSquare)
+        for (float z = -kHalf; z < kHalf; z += kSquare)
+            Flat(b, Vec3(1, 0, 0), Vec3(0, 0, 1), x, x + kSquare, z, z + kSquare, 0.0f,
+                 Plain(p.ground, 0.0f));
+    return b.Build();
+}
 
 MeshPtr RoadArmMesh(const EnvironmentPalette& p, const Vec3& a, const Vec3& c) {
     MeshBuilder b;

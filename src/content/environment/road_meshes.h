@@ -17,6 +17,9 @@ struct EnvironmentPalette;
 // How far every road runs: past the view and into the haze.
 inline constexpr float kRoadRun = 160.0f;
 
+// The open ground around everything, in squares, reaching past the haze.
+MeshPtr GroundMesh(const EnvironmentPalette& palette);
+
 MeshPtr RoadArmMesh(const EnvironmentPalette& palette, const Vec3& along, const Vec3& across);
 
 // The zebra crossing where people cross the road out of the lot: stripes

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 #include "content/environment/environment_palettes.h"
 #include "platform/render/mesh_builder.h"
@@ -12,6 +13,7 @@ namespace velmora::content {
 namespace {
 
 using Look = MeshBuilder::Look;
+using Caps = MeshBuilder::Caps;
 
 enum class Kind { Tree, Bush, Building, Lamp };
 
@@ -36,7 +38,10 @@ Look Plain(const Color& c, float shine = 0.2f) {
 }
 
 // How far the ground reaches from the road edges: past the view's sides.
-constexpr float kReach = 44.0f;
+constexpr float kReach = 38.0f;
+// The side of a square of ground drawn as one mesh: off-screen squares, and
+// those the sun's map does not reach, are left out of a frame.
+constexpr float kTile = 12.0f;
 // Clear of the kerb and pavement along each road.
 constexpr float kPavement = 1.9f;
 
@@ -74,8 +79,8 @@ std::vector<Piece> Plan(const SceneryGround& g) {
             pieces.push_back(b);
         }
     // Trees between them, bushes nearer the road.
-    for (float du = 2.0f; du < kReach; du += 3.1f)
-        for (float dv = 2.0f; dv < kReach; dv += 3.1f) {
+    for (float du = 2.0f; du < kReach; du += 3.6f)
+        for (float dv = 2.0f; dv < kReach; dv += 3.6f) {
             const uint32_t s = seed * 7919u + static_cast<uint32_t>(du * 31 + dv * 17);
             if (Hash01(s, 1) < 0.3f)
                 continue;
@@ -114,33 +119,36 @@ void Tree(MeshBuilder& b, const EnvironmentPalette& p, const Piece& t) {
         if (Hash01(t.seed, 9) < 0.5f) {
             // A cactus: a ribbed column with two arms.
             const Look green = Plain(p.crown, 0.3f);
-            b.Cylinder(foot + Vec3(0, h * 0.4f, 0), Vec3(0, 1, 0), 0.22f, h * 0.8f, 7, green);
-            b.Ball(foot + Vec3(0, h * 0.8f, 0), Vec3(0.22f), 7, 4, green);
+            b.Cylinder(foot + Vec3(0, h * 0.4f, 0), Vec3(0, 1, 0), 0.22f, h * 0.8f, 6, green, Caps::None);
+            b.Ball(foot + Vec3(0, h * 0.8f, 0), Vec3(0.22f), 6, 3, green);
             for (float side : {-1.0f, 1.0f}) {
                 const float y = h * (side < 0 ? 0.35f : 0.5f);
-                b.Cylinder(foot + Vec3(side * 0.32f, y, 0), Vec3(1, 0, 0), 0.12f, 0.4f, 6, green);
-                b.Cylinder(foot + Vec3(side * 0.48f, y + 0.3f, 0), Vec3(0, 1, 0), 0.12f, 0.6f, 6, green);
+                b.Cylinder(foot + Vec3(side * 0.32f, y, 0), Vec3(side, 0, 0), 0.12f, 0.4f, 5, green,
+                           Caps::None);
+                b.Cylinder(foot + Vec3(side * 0.48f, y + 0.3f, 0), Vec3(0, 1, 0), 0.12f, 0.6f, 5, green,
+                           Caps::Far);
             }
         } else {
             // A palm: a tall trunk and a flat, drooping crown.
-            b.Cylinder(foot + Vec3(0, h * 0.45f, 0), Vec3(0, 1, 0), 0.13f, h * 0.9f, 7, Plain(p.trunk));
-            b.Cone(foot + Vec3(0, h * 0.78f, 0), r * 1.1f, 0.45f, 7, Plain(p.crown, 0.3f));
-            b.Cone(foot + Vec3(0, h * 0.86f, 0), r * 0.7f, 0.35f, 7, Plain(p.crownTip, 0.3f));
+            b.Cylinder(foot + Vec3(0, h * 0.45f, 0), Vec3(0, 1, 0), 0.13f, h * 0.9f, 5, Plain(p.trunk),
+                       Caps::None);
+            b.Cone(foot + Vec3(0, h * 0.78f, 0), r * 1.1f, 0.45f, 7, Plain(p.crown, 0.3f), false);
+            b.Cone(foot + Vec3(0, h * 0.86f, 0), r * 0.7f, 0.35f, 7, Plain(p.crownTip, 0.3f), false);
         }
         return;
     }
-    b.Cylinder(foot + Vec3(0, h * 0.18f, 0), Vec3(0, 1, 0), 0.14f, h * 0.36f, 7, Plain(p.trunk));
+    b.Cylinder(foot + Vec3(0, h * 0.18f, 0), Vec3(0, 1, 0), 0.14f, h * 0.36f, 5, Plain(p.trunk), Caps::None);
     // Three crowns, each narrower and higher; a snowy fir's carry snow.
     const float layers[][3] = {{0.25f, 1.0f, 0.45f}, {0.45f, 0.78f, 0.40f}, {0.64f, 0.52f, 0.36f}};
     for (int i = 0; i < 3; ++i) {
         const float* l = layers[i];
         const Vec3 base = foot + Vec3(0, h * l[0], 0);
         if (p.flora == Flora::Snowy) {
-            b.Cone(base, r * l[1], h * l[2], 9, Plain(p.crown, 0.25f));
-            b.Cone(base + Vec3(0, h * l[2] * 0.5f, 0), r * l[1] * 0.52f, h * l[2] * 0.5f, 9,
-                   Plain(p.crownTip, 0.4f));
+            b.Cone(base, r * l[1], h * l[2], 7, Plain(p.crown, 0.25f), false);
+            b.Cone(base + Vec3(0, h * l[2] * 0.5f, 0), r * l[1] * 0.52f, h * l[2] * 0.5f, 7,
+                   Plain(p.crownTip, 0.4f), false);
         } else {
-            b.Cone(base, r * l[1], h * l[2], 9, Plain(i == 2 ? p.crownTip : p.crown, 0.25f));
+            b.Cone(base, r * l[1], h * l[2], 7, Plain(i == 2 ? p.crownTip : p.crown, 0.25f), false);
         }
     }
 }
@@ -162,18 +170,24 @@ void Building(MeshBuilder& b, const EnvironmentPalette& p, const Piece& t) {
     const Look glass{Vec3(p.window.r, p.window.g, p.window.b), 0.0f, 1.5f, 0.12f};
     for (float y = 1.0f; y + 0.6f < h; y += 1.2f) {
         for (float x = -hw + 0.7f; x <= hw - 0.5f; x += 1.0f)
-            for (float side : {-1.0f, 1.0f})
-                b.Box(foot + Vec3(x + 0.2f, y, side * (hd + 0.01f)), Vec3(0.25f, 0.3f, 0.02f), glass);
+            for (float side : {-1.0f, 1.0f}) {
+                const Vec3 c = foot + Vec3(x + 0.2f, y, side * (hd + 0.02f));
+                b.Quad(c + Vec3(-0.25f, -0.3f, 0), c + Vec3(0.25f, -0.3f, 0), c + Vec3(0.25f, 0.3f, 0),
+                       c + Vec3(-0.25f, 0.3f, 0), Vec3(0, 0, side), glass);
+            }
         for (float z = -hd + 0.7f; z <= hd - 0.5f; z += 1.0f)
-            for (float side : {-1.0f, 1.0f})
-                b.Box(foot + Vec3(side * (hw + 0.01f), y, z + 0.2f), Vec3(0.02f, 0.3f, 0.25f), glass);
+            for (float side : {-1.0f, 1.0f}) {
+                const Vec3 c = foot + Vec3(side * (hw + 0.02f), y, z + 0.2f);
+                b.Quad(c + Vec3(0, -0.3f, -0.25f), c + Vec3(0, -0.3f, 0.25f), c + Vec3(0, 0.3f, 0.25f),
+                       c + Vec3(0, 0.3f, -0.25f), Vec3(side, 0, 0), glass);
+            }
     }
 }
 
 void Lamp(MeshBuilder& b, const EnvironmentPalette&, const Piece& t) {
     const Vec3 foot = t.at.position;
     const Look pole{Vec3(0.28f, 0.30f, 0.33f), 0.0f, 1.0f, 0.0f};
-    b.Cylinder(foot + Vec3(0, 1.5f, 0), Vec3(0, 1, 0), 0.06f, 3.0f, 6, pole);
+    b.Cylinder(foot + Vec3(0, 1.5f, 0), Vec3(0, 1, 0), 0.06f, 3.0f, 4, pole, Caps::None);
     b.Box(foot + Vec3(0, 2.95f, -0.35f), Vec3(0.04f, 0.04f, 0.35f), pole);
     b.Box(foot + Vec3(0, 2.88f, -0.65f), Vec3(0.1f, 0.05f, 0.16f),
           Look{Vec3(1.0f, 0.94f, 0.7f), 0.0f, 0.5f, 0.8f});
@@ -188,9 +202,11 @@ std::vector<SceneryPiece> PlanScenery(const SceneryGround& ground) {
     return out;
 }
 
-MeshPtr SceneryMesh(const EnvironmentPalette& palette, const SceneryGround& ground) {
-    MeshBuilder b;
+std::vector<MeshPtr> SceneryMeshes(const EnvironmentPalette& palette, const SceneryGround& ground) {
+    std::map<std::pair<int, int>, MeshBuilder> tiles;
     for (const Piece& p : Plan(ground)) {
+        MeshBuilder& b = tiles[{static_cast<int>(std::floor(p.at.position.x / kTile)),
+                                static_cast<int>(std::floor(p.at.position.z / kTile))}];
         switch (p.kind) {
             case Kind::Tree:
                 Tree(b, palette, p);
@@ -206,7 +222,10 @@ MeshPtr SceneryMesh(const EnvironmentPalette& palette, const SceneryGround& grou
                 break;
         }
     }
-    return b.Build();
+    std::vector<MeshPtr> meshes;
+    for (const auto& [tile, builder] : tiles)
+        meshes.push_back(builder.Build());
+    return meshes;
 }
 
 }  // namespace velmora::content

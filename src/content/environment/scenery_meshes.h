@@ -1,8 +1,8 @@
 #pragma once
 // The scenery around the lot: trees with trunks and layered crowns (or snowy
 // firs, or cacti and palms), a few simple buildings with windows, bushes and
-// lamp posts. Each scenery block fills one corner of ground between two roads
-// and is one mesh, drawn in one call.
+// lamp posts. Each scenery block fills one corner of ground between two roads,
+// in a few meshes of a square of ground each.
 //
 // A block's ground is the quarter of its own plane where sx * (x - x0) and
 // sz * (z - z0) are both positive: beyond the two road edges x = x0 and
@@ -46,6 +46,6 @@ struct SceneryPiece {
 // made from, and what a test holds against the roads.
 std::vector<SceneryPiece> PlanScenery(const SceneryGround& ground);
 
-MeshPtr SceneryMesh(const EnvironmentPalette& palette, const SceneryGround& ground);
+std::vector<MeshPtr> SceneryMeshes(const EnvironmentPalette& palette, const SceneryGround& ground);
 
 }  // namespace velmora::content

@@ -72,9 +72,11 @@ MeshPtr Build(const std::string& kind, Vec2i size, bool taxi) {
     const float axles[] = {s.wheelInset, 1.0f - s.wheelInset};
     for (float u : axles)
         for (float side : {-1.0f, 1.0f}) {
+            // Open on the inside, which nobody sees.
             const Vec3 at(f.X(u), g + s.wheelRadius, side * (halfW - 0.06f));
-            b.Cylinder(at, Vec3(0, 0, 1), s.wheelRadius, 0.14f, 10, kTyre);
-            b.Cylinder(at + Vec3(0, 0, side * 0.06f), Vec3(0, 0, 1), s.wheelRadius * 0.5f, 0.04f, 8, kHub);
+            const Vec3 out(0, 0, side);
+            b.Cylinder(at, out, s.wheelRadius, 0.14f, 8, kTyre, MeshBuilder::Caps::Far);
+            b.Cylinder(at + out * 0.06f, out, s.wheelRadius * 0.5f, 0.04f, 6, kHub, MeshBuilder::Caps::Far);
         }
 
     // The painted lower body, rounded, with a dark bumper line at each end.

@@ -121,7 +121,7 @@ void MeshBuilder::TaperedBox(const Vec3& bottomCenter, const Vec2& bottomHalf, c
 }
 
 void MeshBuilder::Cylinder(const Vec3& center, const Vec3& axis, float radius, float length, int segments,
-                           const Look& look) {
+                           const Look& look, Caps caps) {
     const Vec3 a = glm::normalize(axis);
     const Vec3 side = std::abs(a.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
     const Vec3 u = glm::normalize(glm::cross(a, side)), v = glm::cross(a, u);
@@ -143,12 +143,15 @@ void MeshBuilder::Cylinder(const Vec3& center, const Vec3& axis, float radius, f
             SmoothTriangle(p00, p11, p10);
             SmoothTriangle(p00, p01, p11);
         }
-        Triangle(e1, e1 + d0 * radius, e1 + d1 * radius, a, look);
-        Triangle(e0, e0 + d0 * radius, e0 + d1 * radius, -a, look);
+        if (caps != Caps::None)
+            Triangle(e1, e1 + d0 * radius, e1 + d1 * radius, a, look);
+        if (caps == Caps::Both)
+            Triangle(e0, e0 + d0 * radius, e0 + d1 * radius, -a, look);
     }
 }
 
-void MeshBuilder::Cone(const Vec3& baseCenter, float radius, float height, int segments, const Look& look) {
+void MeshBuilder::Cone(const Vec3& baseCenter, float radius, float height, int segments, const Look& look,
+                       bool base) {
     const Vec3 tip = baseCenter + Vec3(0, height, 0);
     for (int i = 0; i < segments; ++i) {
         const float t0 = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
@@ -156,7 +159,8 @@ void MeshBuilder::Cone(const Vec3& baseCenter, float radius, float height, int s
         const Vec3 p0 = baseCenter + Vec3(std::cos(t0), 0, std::sin(t0)) * radius;
         const Vec3 p1 = baseCenter + Vec3(std::cos(t1), 0, std::sin(t1)) * radius;
         Triangle(p0, p1, tip, (p0 + p1) * 0.5f - baseCenter, look);
-        Triangle(baseCenter, p0, p1, Vec3(0, -1, 0), look);
+        if (base)
+            Triangle(baseCenter, p0, p1, Vec3(0, -1, 0), look);
     }
 }
 

@@ -35,11 +35,17 @@ class MeshBuilder {
     // by `topShift` (x, z): cabins with sloped glass, roofs, hulls.
     void TaperedBox(const Vec3& bottomCenter, const Vec2& bottomHalf, const Vec2& topHalf, float height,
                     const Vec2& topShift, const Look& look);
-    // A cylinder about `axis` (unit), `length` long, with flat caps.
+    // Which ends of a cylinder get a flat cap: an end nobody sees costs
+    // nothing to leave open.
+    enum class Caps { None, Far, Both };
+    // A cylinder about `axis` (unit), `length` long; the far end is the one
+    // `axis` points to.
     void Cylinder(const Vec3& center, const Vec3& axis, float radius, float length, int segments,
-                  const Look& look);
-    // A cone standing on `baseCenter` with its tip `height` above.
-    void Cone(const Vec3& baseCenter, float radius, float height, int segments, const Look& look);
+                  const Look& look, Caps caps = Caps::Both);
+    // A cone standing on `baseCenter` with its tip `height` above; its base
+    // is left open unless `base`.
+    void Cone(const Vec3& baseCenter, float radius, float height, int segments, const Look& look,
+              bool base = true);
     // A ball stretched to `radii`.
     void Ball(const Vec3& center, const Vec3& radii, int segments, int rings, const Look& look);
 

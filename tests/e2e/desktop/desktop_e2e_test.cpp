@@ -89,6 +89,10 @@ Rgb Median(const Picture& p, float x, float y, int r) {
     return ::testing::AssertionFailure() << what.str();
 }
 
+float Luminance(const Rgb& c) {
+    return 0.3f * c[0] + 0.59f * c[1] + 0.11f * c[2];
+}
+
 TEST_F(DesktopGame, AScreenshotShowsTheLotAndEachCarWhereTheCameraProjectsThem) {
     const auto shot = dir_ / "shot.png";
     GameProcess game(Command("--screenshot " + shot.string() + " --after 3 --probe"));
@@ -130,6 +134,31 @@ TEST_F(DesktopGame, AScreenshotShowsTheLotAndEachCarWhereTheCameraProjectsThem) 
             << "the car's own shape is what the camera sees at its centre";
         EXPECT_TRUE(LitFrom(Median(*picture, car["screen"][0], car["screen"][1], 1), car["color"]));
     }
+    // The front reads on screen: each headlight shows near-white where the
+    // camera projects it. And the sun casts each car's shadow: where the roof's
+    // middle falls on the lot, the lot is clearly darker than in the open.
+    const Rgb openLot = Median(*picture, lot["screen"][0], lot["screen"][1], 3);
+    const float openLight = Luminance(openLot);
+    int shadowsOnLot = 0;
+    for (const Json& car : cars) {
+        SCOPED_TRACE(car.dump());
+        ASSERT_EQ(2u, car["headlights"].size());
+        for (const Json& lamp : car["headlights"]) {
+            ASSERT_TRUE(lamp["onOwner"].get<bool>()) << "a headlight faces the camera on its own car";
+            const Rgb c = picture->At(static_cast<int>(lamp["screen"][0].get<float>()),
+                                      static_cast<int>(lamp["screen"][1].get<float>()));
+            EXPECT_GT(std::min({c[0], c[1], c[2]}), 0.72f)
+                << "headlight pixel " << c[0] << ", " << c[1] << ", " << c[2];
+        }
+        const Json& shadow = car["shadow"];
+        if (shadow["object"] != "Pattern")
+            continue;
+        ++shadowsOnLot;
+        const Rgb c = Median(*picture, shadow["screen"][0], shadow["screen"][1], 1);
+        EXPECT_LT(Luminance(c), openLight * 0.8f) << "shadow pixel " << c[0] << ", " << c[1] << ", " << c[2];
+    }
+    EXPECT_GT(shadowsOnLot, 0) << "some car casts its shadow onto the open lot";
+
     // Nothing is mirrored: the van on the right-hand column is right of the
     // car on the left-hand one.
     EXPECT_GT(cars[1]["screen"][0].get<float>(), cars[0]["screen"][0].get<float>() + 40);
