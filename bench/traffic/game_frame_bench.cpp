@@ -28,7 +28,7 @@
 namespace velmora {
 namespace {
 
-constexpr int kLargestLevel = 190;
+constexpr int kLargestLevel = 996;  // 40 cars on 13 x 15
 constexpr int kFramesBetweenSwipes = 45;
 
 Vec2 ScreenVector(level_tools::ScreenDirection d) {

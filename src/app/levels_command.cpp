@@ -326,7 +326,7 @@ void AddLevelsCommand(CLI::App& app, int& exitCode, std::ostream& out, std::ostr
     play->callback([flags, &exitCode, &out, &err] { exitCode = RunPlay(*flags, out, err); });
 
     CLI::App* stats =
-        levels->add_subcommand("stats", "Grid sizes, cars and least swipes per band of 20 levels");
+        levels->add_subcommand("stats", "Grid sizes, cars and least swipes per band of 50 levels");
     stats->add_option("FILE", flags->statsFile, "Levels file")->required();
     stats->callback([flags, &exitCode, &out, &err] { exitCode = RunStats(*flags, out, err); });
 }

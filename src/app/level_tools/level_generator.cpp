@@ -171,11 +171,33 @@ std::optional<Made> MakeCandidate(const LevelTarget& target, RandomGenerator& ra
     return Made{std::move(design), std::move(result)};
 }
 
-// The two first levels teach: every car simply leaves, and one must wait for another.
-bool TeachesWell(const Made& made, const LevelTarget& target) {
-    Board board = made.design.ToBoard();
-    return static_cast<int>(made.design.cars().size()) == target.cars && made.solution.Repositions() == 0 &&
-           CountFreeCars(board, StartPositions(board)) < target.cars;
+// The two first levels teach, and are laid out by hand: every car simply
+// leaves, and one must wait for another.
+Made TeachingLevel(int index) {
+    struct Placed {
+        bool car;
+        int kind;
+        Vec2i anchor;
+        int angle;
+    };
+    const std::vector<Placed> layouts[kTeachingLevels] = {
+        {{true, kCar, {2, 5}, 270}, {true, kCar, {3, 3}, 180}, {true, kVan, {1, 0}, 270}},
+        {{false, kCone, {0, 1}, 90},
+         {true, kVan, {1, 2}, 0},
+         {true, kCar, {0, 5}, 270},
+         {true, kVan, {3, 1}, 90},
+         {true, kCar, {3, 4}, 0}},
+    };
+    Design design({4, 6});
+    for (const Placed& p : layouts[index]) {
+        const PieceKind& kind = p.car ? kPackCarKinds[p.kind] : kPackObstacleKinds[p.kind];
+        FieldElement footprint;
+        footprint.size = kind.size;
+        const Piece piece{p.kind, p.anchor, p.angle, PieceCells(footprint, p.anchor, p.angle), true};
+        p.car ? design.AddCar(piece) : design.AddObstacle(piece);
+    }
+    SolveResult solution = Solve(design.ToBoard());
+    return Made{std::move(design), std::move(solution)};
 }
 
 std::uint32_t SeedFor(std::uint64_t seed, int level, int attempt) {
@@ -189,6 +211,8 @@ std::uint32_t SeedFor(std::uint64_t seed, int level, int attempt) {
 // Level `index`, made from the `round`th of its seeds (a later round when an
 // earlier one gave a level the pack already holds).
 Made MakeLevel(int index, int round, const GeneratorOptions& options) {
+    if (index < kTeachingLevels)
+        return TeachingLevel(index);
     const SolveOptions solve{options.maxStates};
     RandomGenerator random(SeedFor(options.seed, index, round));
     for (int attempt = 0;; ++attempt) {
@@ -199,11 +223,8 @@ Made MakeLevel(int index, int round, const GeneratorOptions& options) {
         target.maxSwipes += slack;
         target.minSwipes = std::max(target.minRepositions + 1, target.minSwipes - slack);
         std::optional<Made> made = MakeCandidate(target, random, solve);
-        if (!made)
-            continue;
-        if (index < kTeachingLevels && !TeachesWell(*made, target))
-            continue;
-        return std::move(*made);
+        if (made)
+            return std::move(*made);
     }
 }
 

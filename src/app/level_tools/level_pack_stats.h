@@ -1,5 +1,5 @@
 #pragma once
-// A summary of a level pack per band of 20 levels: grid sizes, cars, obstacles
+// A summary of a level pack per band of 50 levels: grid sizes, cars, obstacles
 // and the least swipes, as a Markdown table for the level documentation.
 
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace velmora::level_tools {
 
-inline constexpr int kStatsBand = 20;
+inline constexpr int kStatsBand = 50;
 
 std::string LevelPackStats(const LevelDatabase& database, const std::string& file,
                            const SolveOptions& options = {});

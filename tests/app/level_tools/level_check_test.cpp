@@ -168,14 +168,19 @@ TEST_F(LevelFileTest, SearchCapLeavesTheLevelUndecided) {
 // The shipped pack: every check passes, and it is the pack the game expects.
 TEST(ShippedLevelsTest, PassTheCheckerAndSpanTheGridSizes) {
     const std::string file = std::string(VELMORA_ASSETS_DIR) + "/levels.json";
+    LevelDatabase database = LoadLevelDatabase(file);
+#if defined(__SANITIZE_ADDRESS__)
+    // A sanitizer build proves a sample; the plain build and `levels check` in CI prove them all.
+    for (int index = 0; index < database.LevelsCount(); index += 37)
+        EXPECT_EQ(CheckLevel(database, index, file, {}, {}).ExitStatus(), 0) << "level " << index;
+#else
     CheckReport report = CheckLevelFile(file);
     EXPECT_EQ(report.ExitStatus(), 0) << (Lines(report).empty() ? "" : Lines(report).front());
+#endif
 
-    LevelDatabase database = LoadLevelDatabase(file);
-    ASSERT_GE(database.LevelsCount(), 200);
+    ASSERT_EQ(database.LevelsCount(), 1000);
     EXPECT_EQ(database.GetLevel(0)->size, (Vec2i{4, 6}));
     EXPECT_EQ(database.GetLevel(0)->movableObjects.size(), 3u);
-    EXPECT_EQ(database.GetLevel(database.LevelsCount() - 1)->size, (Vec2i{12, 16}));
     ASSERT_EQ(database.tutorials.size(), 2u);
     EXPECT_EQ(database.tutorials[0].level, 0);
     EXPECT_EQ(database.tutorials[1].level, 1);
@@ -183,9 +188,9 @@ TEST(ShippedLevelsTest, PassTheCheckerAndSpanTheGridSizes) {
     for (int i = 0; i < database.LevelsCount(); ++i) {
         const Level& level = *database.GetLevel(i);
         EXPECT_GE(level.size.x, 4);
-        EXPECT_LE(level.size.x, 12);
+        EXPECT_LE(level.size.x, 14);
         EXPECT_GE(level.size.y, 6);
-        EXPECT_LE(level.size.y, 16);
+        EXPECT_LE(level.size.y, 18);
         if (i >= 1 && i < 10) {
             EXPECT_FALSE(level.obstacles.empty()) << "level " << i;
         }

@@ -56,7 +56,19 @@ void* operator new(std::size_t size) {
 void* operator new[](std::size_t size) {
     return Allocate(size);
 }
+// The standard library's temporary buffers (stable_sort) ask for the nothrow
+// form; it must come from the same heap as the delete below.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 void operator delete[](void* p) noexcept {
@@ -72,7 +84,7 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace velmora {
 namespace {
 
-constexpr int kLargestLevel = 190;
+constexpr int kLargestLevel = 996;  // 40 cars on 13 x 15
 
 Vec2 ScreenVector(level_tools::ScreenDirection d) {
     switch (d) {
@@ -104,7 +116,7 @@ TEST(SteadyPlay, AllocatesNothingPerFrame) {
         game.Start();
         for (int i = 0; i < 180; ++i)  // the cars pop in, the camera turns to the game
             game.Frame();
-        ASSERT_GT(LevelObjectsSpawner::MovablesCount(), 40);
+        ASSERT_GE(LevelObjectsSpawner::MovablesCount(), 40);
 
         // Send the first cars of a solution on their way out.
         const level_tools::SolveResult solution =
