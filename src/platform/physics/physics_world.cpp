@@ -696,9 +696,12 @@ struct PhysicsWorld::Impl {
                     it->contacts.push_back(ContactPoint{point, normal, p.getDistance()});
                 });
             }
-            std::stable_sort(
-                it->contacts.begin(), it->contacts.end(),
-                [](const ContactPoint& x, const ContactPoint& y) { return x.separation < y.separation; });
+            // Deepest first. A handful of points: an insertion sort keeps equal
+            // depths in Bullet's order and, unlike stable_sort, needs no buffer.
+            std::vector<ContactPoint>& c = it->contacts;
+            for (size_t i = 1; i < c.size(); ++i)
+                for (size_t j = i; j > 0 && c[j].separation < c[j - 1].separation; --j)
+                    std::swap(c[j], c[j - 1]);
         }
     }
 
