@@ -13,22 +13,13 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "presentation/game_ui_controller.h"
+#include "presentation/optional_ui.h"
 
 namespace velmora {
 namespace {
 
 PreferenceStore& Prefs() {
     return PreferenceStore::Current();
-}
-
-void SetInteractable(Button* button, bool interactable) {
-    if (button)
-        button->interactable = interactable;
-}
-
-void SetActive(GameObject* object, bool active) {
-    if (object)
-        object->SetActive(active);
 }
 
 CountdownTimer* current = nullptr;

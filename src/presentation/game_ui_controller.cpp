@@ -21,6 +21,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "presentation/menu_manager.h"
+#include "presentation/optional_ui.h"
 #include "presentation/ui_audio.h"
 #include "presentation/ui_controller.h"
 #include "traffic/movable_controller.h"
@@ -42,21 +43,6 @@ const bool kStaticsRegistered = Statics::OnSceneUnload([] {
 
 PreferenceStore& Prefs() {
     return PreferenceStore::Current();
-}
-
-void SetActive(GameObject* object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-void SetInteractable(Button* button, bool interactable) {
-    if (button)
-        button->interactable = interactable;
-}
-
-void SetText(Text* text, const std::string& value) {
-    if (text)
-        text->text = value;
 }
 
 // The screens ask for ads through the ads manager and the interstitial

@@ -6,15 +6,11 @@
 #include "platform/store/preference_store.h"
 #include "presentation/ad_requests.h"
 #include "presentation/loading_manager.h"
+#include "presentation/optional_ui.h"
 
 namespace velmora {
 
 namespace {
-
-void SetActive(GameObject* object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
 
 void StartLoading() {
     if (LoadingManager::instance)

@@ -16,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "presentation/game_ui_controller.h"
+#include "presentation/optional_ui.h"
 #include "traffic/ping_pong_movement.h"
 
 namespace velmora {
@@ -23,21 +24,6 @@ namespace {
 
 PreferenceStore& Prefs() {
     return PreferenceStore::Current();
-}
-
-void SetActive(GameObject* object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-void SetInteractable(Button* button, bool interactable) {
-    if (button)
-        button->interactable = interactable;
-}
-
-void SetText(Text* text, const std::string& value) {
-    if (text)
-        text->text = value;
 }
 
 // Every pedestrian on show takes the shield's state, not only the one that
