@@ -178,7 +178,9 @@ void GameController::Start() {
     StartStage = true;
     WinStage = false;
     DeviceInfo::SetVSyncCount(1);
-    store.SetSelectedId(StoreProductType::CharacterSkin, 1);
+    // Only a fresh install takes the default car skin: a skin the player chose stays chosen.
+    if (!store.HasSelectedId(StoreProductType::CharacterSkin))
+        store.SetSelectedId(StoreProductType::CharacterSkin, 1);
     Invoke("_PlayGame", 0.5f, [this] { _PlayGame(); });
     LogLevelStart();
 }

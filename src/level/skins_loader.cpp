@@ -16,6 +16,7 @@ class SkinsReader {
     void ReadCarSkins(const Json& root, SkinCatalogue& out) {
         ReadList(root, "carSkins", [&](const Json& json, const std::string& path, int id) {
             auto skin = std::make_shared<CarSkinProduct>(id);
+            skin->price = ReadPrice(json, path);
             if (ReadTemplates(json, path, "movableTemplates", kCarTemplateKind, skin->movableTemplates)) {
                 for (const auto& kind : database_.movableObjects)
                     CheckHolds(skin->movableTemplates, *kind, "movable object",
@@ -28,6 +29,7 @@ class SkinsReader {
     void ReadEnvironmentSkins(const Json& root, SkinCatalogue& out) {
         ReadList(root, "environmentSkins", [&](const Json& json, const std::string& path, int id) {
             auto skin = std::make_shared<EnvironmentSkinProduct>(id);
+            skin->price = ReadPrice(json, path);
             if (auto name = in_.String(json, path, "skinTemplate"))
                 skin->skinTemplate =
                     Resolve(*name, JsonReader::Join(path, "skinTemplate"), kEnvironmentTemplateKind);
@@ -42,6 +44,16 @@ class SkinsReader {
     }
 
   private:
+    // Coins to unlock the skin in the store; absent is free.
+    int ReadPrice(const Json& json, const std::string& path) {
+        const int price = in_.Int(json, path, "price", false).value_or(0);
+        if (price < 0) {
+            in_.Fault(JsonReader::Join(path, "price"), "a price cannot be negative");
+            return 0;
+        }
+        return price;
+    }
+
     template <typename ReadSkin>
     void ReadList(const Json& root, std::string_view key, ReadSkin readSkin) {
         const Json* list = in_.Array(root, "", key);

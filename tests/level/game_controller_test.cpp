@@ -262,6 +262,20 @@ TEST_F(GameControllerTest, ASelectedCarSkinRebuildsTheCarsOnTheBoard) {
     EXPECT_EQ(LevelObjectsSpawner::GetCar(1).transform().localScale(), Vec3(1));
 }
 
+// A fresh install takes car skin 1 for its next start; a skin the player chose
+// is never replaced by it.
+TEST_F(GameControllerTest, OnlyAFreshInstallTakesTheDefaultCarSkin) {
+    LoadLevels(1);
+    const std::string key = SkinStore::SelectedKey(StoreProductType::CharacterSkin);
+    StartGameScene();
+    EXPECT_EQ(prefs().GetInt(key, -1), 1);
+    prefs().SetInt(key, 2);
+    StartGameScene();
+    EXPECT_EQ(prefs().GetInt(key, -1), 2);
+    ASSERT_NE(GameController::characterSkinProduct, nullptr);
+    EXPECT_EQ(GameController::characterSkinProduct->id, 2);
+}
+
 TEST_F(GameControllerTest, AnEnvironmentSkinReplacesTheEnvironmentAndAlwaysStores10) {
     Load(testing::LevelsJson({testing::Level(7, 10, 1)}));
     StartGameScene();

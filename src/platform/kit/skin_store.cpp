@@ -92,6 +92,38 @@ void SkinStore::SetSelectedId(StoreProductType type, int id) {
     prefs_.SetInt(SelectedKey(type), id);
 }
 
+bool SkinStore::HasSelectedId(StoreProductType type) const {
+    return prefs_.FindInt(SelectedKey(type)).has_value();
+}
+
+std::string SkinStore::UnlockedKey(StoreProductType type, int id) {
+    return kUnlockedKeyPrefix + std::string(TypeName(type)) + "_" + std::to_string(id);
+}
+
+bool SkinStore::IsUnlocked(const StoreProduct& product) const {
+    return product.price <= 0 || prefs_.GetInt(UnlockedKey(product.type, product.id)) == 1;
+}
+
+void SkinStore::Unlock(const StoreProduct& product) {
+    prefs_.SetInt(UnlockedKey(product.type, product.id), 1);
+}
+
+SkinStore::PurchaseResult SkinStore::BuyOrSelect(StoreProduct& product, int balance,
+                                                 const std::function<void(int)>& spend) {
+    if (IsUnlocked(product)) {
+        SelectProduct(product);
+        return PurchaseResult::Selected;
+    }
+    if (balance < product.price)
+        return PurchaseResult::NotEnoughCoins;
+    spend(product.price);
+    Unlock(product);
+    // The purchase is kept at once: a crash must not lose coins already spent.
+    prefs_.Save();
+    SelectProduct(product);
+    return PurchaseResult::Bought;
+}
+
 void SkinStore::SelectProduct(StoreProduct& product) {
     auto it = std::find_if(products_.begin(), products_.end(), [&](auto& p) { return p.get() == &product; });
     VELMORA_CHECK(it != products_.end(), "selecting a product that is not in the store");

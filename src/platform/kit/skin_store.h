@@ -8,6 +8,10 @@
 // With no id stored the first registered product of the type is the selected
 // one; a stored id that names no product of the type selects the first product
 // too (logged once), and reads back as stored.
+//
+// A product with a price is locked until it is bought; its unlock lives under
+// "skinstore_unlocked_" + the type's name + "_" + its id. A product of no price
+// is always unlocked.
 
 #include <functional>
 #include <memory>
@@ -36,11 +40,14 @@ class StoreProduct {
 
     int id;
     StoreProductType type;
+    // Coins to unlock it; 0 or less is free.
+    int price = 0;
 };
 
 class SkinStore {
   public:
     static constexpr const char* kSelectedKeyPrefix = "skinstore_selected_";
+    static constexpr const char* kUnlockedKeyPrefix = "skinstore_unlocked_";
     static constexpr int kNoProduct = -1;
 
     explicit SkinStore(PreferenceStore& prefs);
@@ -50,6 +57,7 @@ class SkinStore {
 
     static std::string_view TypeName(StoreProductType type);
     static std::string SelectedKey(StoreProductType type);
+    static std::string UnlockedKey(StoreProductType type, int id);
 
     // Two products of one type with one id are a contract violation.
     void AddProduct(std::shared_ptr<StoreProduct> product);
@@ -62,9 +70,20 @@ class SkinStore {
     int GetSelectedId(StoreProductType type) const;
     // Stores the id (registered or not) without firing the event.
     void SetSelectedId(StoreProductType type, int id);
+    // Whether an id of the type has been stored.
+    bool HasSelectedId(StoreProductType type) const;
     // Stores the product's id and fires the product-selected event. An event
     // raised from inside a handler is delivered after the current one.
     void SelectProduct(StoreProduct& product);
+
+    bool IsUnlocked(const StoreProduct& product) const;
+    void Unlock(const StoreProduct& product);
+
+    enum class PurchaseResult { Selected, Bought, NotEnoughCoins };
+    // An unlocked product is selected at no charge. A locked one is bought
+    // when `balance` covers its price: `spend(price)` runs, the product
+    // unlocks and is selected. Otherwise nothing changes.
+    PurchaseResult BuyOrSelect(StoreProduct& product, int balance, const std::function<void(int)>& spend);
 
     using ProductSelectedHandler = std::function<void(StoreProduct&)>;
     int SubscribeProductSelected(ProductSelectedHandler handler);

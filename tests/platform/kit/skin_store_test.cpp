@@ -108,6 +108,56 @@ TEST_F(SkinStoreTest, ASelectionFromInsideAHandlerIsDeliveredAfterTheCurrentOne)
     EXPECT_EQ(store.GetSelectedId(StoreProductType::CharacterSkin), 0);
 }
 
+struct PurchaseCase {
+    int balance;
+    SkinStore::PurchaseResult result;
+    int balanceAfter;
+    bool unlocked;
+};
+
+class SkinPurchaseTest : public SkinStoreTest, public ::testing::WithParamInterface<PurchaseCase> {};
+
+// Blue costs 300: a balance of exactly 300 buys it and leaves 0; one coin less
+// changes nothing, not even the selection.
+TEST_P(SkinPurchaseTest, ALockedProductIsBoughtOnlyWhenTheBalanceCoversItsPrice) {
+    const PurchaseCase c = GetParam();
+    blue->price = 300;
+    int balance = c.balance;
+    int events = 0;
+    store.SubscribeProductSelected([&](StoreProduct&) { ++events; });
+    EXPECT_FALSE(store.IsUnlocked(*blue));
+    EXPECT_EQ(store.BuyOrSelect(*blue, balance, [&](int price) { balance -= price; }), c.result);
+    EXPECT_EQ(balance, c.balanceAfter);
+    EXPECT_EQ(store.IsUnlocked(*blue), c.unlocked);
+    EXPECT_EQ(store.GetSelectedId(StoreProductType::CharacterSkin), c.unlocked ? 1 : 0);
+    EXPECT_EQ(events, c.unlocked ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, SkinPurchaseTest,
+                         ::testing::Values(PurchaseCase{300, SkinStore::PurchaseResult::Bought, 0, true},
+                                           PurchaseCase{1000, SkinStore::PurchaseResult::Bought, 700, true},
+                                           PurchaseCase{299, SkinStore::PurchaseResult::NotEnoughCoins, 299,
+                                                        false}));
+
+TEST_F(SkinStoreTest, ABoughtProductIsSelectedAgainWithoutACharge) {
+    blue->price = 300;
+    int spent = 0;
+    auto spend = [&](int price) { spent += price; };
+    ASSERT_EQ(store.BuyOrSelect(*blue, 300, spend), SkinStore::PurchaseResult::Bought);
+    EXPECT_EQ(store.BuyOrSelect(*red, 0, spend), SkinStore::PurchaseResult::Selected);
+    EXPECT_EQ(store.BuyOrSelect(*blue, 0, spend), SkinStore::PurchaseResult::Selected);
+    EXPECT_EQ(spent, 300);
+    EXPECT_EQ(store.GetSelectedId(StoreProductType::CharacterSkin), 1);
+
+    // The unlock is on disk already, and holds after a restart.
+    PreferenceStore reopened(dir.path());
+    SkinStore again(reopened);
+    auto blueAgain = std::make_shared<CarSkin>(1, "blue");
+    blueAgain->price = 300;
+    again.AddProduct(blueAgain);
+    EXPECT_TRUE(again.IsUnlocked(*blueAgain));
+}
+
 TEST_F(SkinStoreTest, TwoProductsOfATypeWithOneIdAreAContractViolation) {
     EXPECT_DEATH(store.AddProduct(std::make_shared<CarSkin>(1, "green")),
                  "two store products of type CharacterSkin with id 1");
