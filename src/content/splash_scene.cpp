@@ -1,5 +1,7 @@
 #include "content/splash_scene.h"
 
+#include "ads/user_consent_info.h"
+#include "content/ui/consent_form.h"
 #include "content/ui/privacy_text.h"
 #include "content/ui/ui_kit.h"
 #include "platform/core/behaviour.h"
@@ -24,6 +26,7 @@ namespace velmora::content {
 namespace {
 
 constexpr const char kMusicObject[] = "Music";
+constexpr const char kConsentObject[] = "UserConsent_Info";
 
 // Opens the game scene at once.
 class SplashLoader : public Behaviour {
@@ -54,6 +57,17 @@ void BuildMusic(Runtime& runtime) {
         keeper.MusicClips.push_back(&track);
     }
     MusicSwitch::Apply();
+}
+
+// The consent flow runs once a run, from the first start, and its form stays
+// over whatever screen is up until the player answers.
+void BuildConsent(Runtime& runtime) {
+    ui::BuildConsentForm(runtime);
+    if (runtime.FindObjectByName(kConsentObject))
+        return;
+    GameObject& consent = *runtime.CreateObject(kConsentObject);
+    consent.DontDestroyOnLoad();
+    consent.AddComponent<UserConsent_Info>();
 }
 
 void BuildGate(Runtime& runtime) {
@@ -113,6 +127,7 @@ void BuildSplash(Runtime& runtime, bool skipSplash) {
         runtime.CreateObject("SplashLoader")->AddComponent<SplashLoader>();
         return;
     }
+    BuildConsent(runtime);
     BuildGate(runtime);
 }
 

@@ -23,10 +23,12 @@
 #include "content/game_assets.h"
 #include "content/game_scene.h"
 #include "content/game_session.h"
+#include "content/ui/consent_form.h"
 #include "level/level_database_loader.h"
 #include "level/level_objects_spawner.h"
 #include "level/load_error.h"
 #include "platform/ads_sdk/ads_sdk.h"
+#include "platform/ads_sdk/consent_info.h"
 #include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -143,6 +145,9 @@ class ScriptRunner : public HeadlessControls {
             case ScriptCommand::Kind::App:
                 AppLifecycle::SetInBackground(c.name == "background");
                 break;
+            case ScriptCommand::Kind::Consent:
+                AnswerConsent(c);
+                break;
         }
     }
 
@@ -163,6 +168,22 @@ class ScriptRunner : public HeadlessControls {
                                   " ad covers the game: 'ad watch' or 'ad close' first");
         if (AppLifecycle::inBackground())
             throw ScriptError(file_, c.line, "the app is in the background: 'app foreground' first");
+        const bool onTheForm =
+            c.kind == ScriptCommand::Kind::Click &&
+            (c.name == content::ui::kConsentButton || c.name == content::ui::kRefuseButton);
+        if (ads_sdk::ConsentInformation::Current().formOnScreen() && !onTheForm)
+            throw ScriptError(file_, c.line,
+                              "the consent form covers the game: 'consent accept' or 'consent refuse' first");
+    }
+
+    void AnswerConsent(const ScriptCommand& c) {
+        ads_sdk::ConsentInformation& consent = ads_sdk::ConsentInformation::Current();
+        if (!consent.formOnScreen())
+            throw ScriptError(file_, c.line, "'consent " + c.name + "': no consent form is on screen");
+        if (c.name == "accept")
+            consent.ViewerConsent();
+        else
+            consent.ViewerRefuse();
     }
 
     void Viewer(const ScriptCommand& c) {
@@ -249,6 +270,16 @@ int Play(const HeadlessOptions& options, const CommandSource& next, std::ostream
         line["event"] = call.event;
         line["unit"] =
             call.unit.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(call.unit);
+        if (call.personalized)
+            line["personalized"] = *call.personalized;
+        out << line.dump() << '\n';
+    });
+    runtime.Get<ads_sdk::ConsentInformation>().AddCallListener([&out](std::string_view event) {
+        nlohmann::ordered_json line;
+        line["type"] = "ad";
+        line["format"] = "Consent";
+        line["event"] = event;
+        line["unit"] = nullptr;
         out << line.dump() << '\n';
     });
     ScriptRunner runner(game, out, options.script);

@@ -120,16 +120,19 @@ std::vector<ScriptCommand> ParseScript(std::string_view text, const std::string&
             expectArgs(1, "one argument: the button's object name");
             c.kind = ScriptCommand::Kind::Click;
             c.name = w[1];
-        } else if (op == "ad" || op == "network" || op == "app") {
+        } else if (op == "ad" || op == "network" || op == "app" || op == "consent") {
             static const std::vector<std::string> kAd{"watch", "close", "click"}, kNetwork{"on", "off"},
-                kApp{"background", "foreground"};
-            const std::vector<std::string>& words = op == "ad" ? kAd : (op == "network" ? kNetwork : kApp);
+                kApp{"background", "foreground"}, kConsent{"accept", "refuse"};
+            const std::vector<std::string>& words =
+                op == "ad" ? kAd : (op == "network" ? kNetwork : (op == "app" ? kApp : kConsent));
             std::string choices;
             for (const std::string& word : words)
                 choices += (choices.empty() ? "" : "|") + word;
             expectArgs(1, ("one argument: " + choices).c_str());
-            c.kind = op == "ad" ? ScriptCommand::Kind::Ad
-                                : (op == "network" ? ScriptCommand::Kind::Network : ScriptCommand::Kind::App);
+            c.kind = op == "ad"        ? ScriptCommand::Kind::Ad
+                     : op == "network" ? ScriptCommand::Kind::Network
+                     : op == "app"     ? ScriptCommand::Kind::App
+                                       : ScriptCommand::Kind::Consent;
             if (std::find(words.begin(), words.end(), w[1]) == words.end())
                 fail("'" + op + "' takes " + choices + ", got '" + w[1] + "'");
             c.name = w[1];

@@ -11,6 +11,7 @@
 //   ad watch|close|click      what the viewer does with the full-screen ad on screen
 //   network on|off            the device's reachability
 //   app background|foreground the platform's pause and resume
+//   consent accept|refuse     the answer on the consent form on screen
 
 #include <stdexcept>
 #include <string>
@@ -26,7 +27,7 @@ namespace velmora::harness {
 inline constexpr float kMaxWaitSeconds = 600;
 
 struct ScriptCommand {
-    enum class Kind { Wait, Swipe, Press, Drag, Release, Click, Slider, State, Ad, Network, App };
+    enum class Kind { Wait, Swipe, Press, Drag, Release, Click, Slider, State, Ad, Network, App, Consent };
     Kind kind = Kind::State;
     int line = 0;          // 1-based line of the script
     float seconds = 0;     // Wait
@@ -34,7 +35,7 @@ struct ScriptCommand {
     int car = 0;           // Swipe: index in the spawned-car list
     Vec2 direction{0, 0};  // Swipe: unit screen direction (y up)
     Vec2 point{0, 0};      // Press, Drag, Release
-    std::string name;      // Click, Slider: the object; Ad, Network, App: the word after the command
+    std::string name;      // Click, Slider: the object; Ad, Network, App, Consent: the word after it
 };
 
 // A fault of the script, with the line it is on.

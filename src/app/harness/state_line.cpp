@@ -12,6 +12,7 @@
 #include "level/stored_keys.h"
 #include "level/ui_touch_handler.h"
 #include "platform/ads_sdk/ads_sdk.h"
+#include "platform/ads_sdk/consent_info.h"
 #include "platform/core/runtime.h"
 #include "platform/kit/audio_facility.h"
 #include "platform/store/preference_store.h"
@@ -153,6 +154,13 @@ nlohmann::ordered_json StateLine() {
                      {"master", Round(audio.listenerVolume(), 3)},
                      {"music", MusicSwitch::IsOn()},
                      {"vibration", audio.vibrationEnabled()}};
+    // Once the consent flow has begun: the SDK's consent status, whether its
+    // form is up, and whether ads may be personalised.
+    if (const ads_sdk::ConsentInformation& consent = ads_sdk::ConsentInformation::Current();
+        consent.updateRequested())
+        line["consent"] = {{"status", std::string(ads_sdk::ConsentStatusName(consent.consentStatus()))},
+                           {"form", consent.formOnScreen() != nullptr},
+                           {"personalized", consent.CanServePersonalizedAds()}};
     return line;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/ads_sdk/consent_info.h"
 #include "platform/core/main_thread_queue.h"
 #include "platform/core/runtime.h"
 #include "platform/device/app_lifecycle.h"
@@ -73,7 +74,8 @@ void AdsSdk::RemoveAppStateHandler(int id) {
 // Loads.
 
 void AdsSdk::Load(AdFormat format, const std::string& unit, const AdRequest&, LoadCompletion onComplete) {
-    Report(format, "load", unit);
+    Report({std::string(AdFormatName(format)), "load", unit,
+            runtime_.Get<ConsentInformation>().CanServePersonalizedAds()});
     pending_.push_back({Now() + model_.RuleFor(unit).latency, format, unit, std::move(onComplete)});
 }
 
@@ -262,13 +264,16 @@ void AdsSdk::Raise(std::function<void()> event) {
 }
 
 void AdsSdk::Report(AdFormat format, std::string_view event, const std::string& unit) {
-    const Call call{std::string(AdFormatName(format)), std::string(event), unit};
+    Report({std::string(AdFormatName(format)), std::string(event), unit, std::nullopt});
+}
+
+void AdsSdk::Report(const Call& call) {
     for (auto& [id, listener] : std::map<int, CallListener>(callListeners_))
         listener(call);
 }
 
 void AdsSdk::ReportSdk(std::string_view event) {
-    const Call call{"Sdk", std::string(event), {}};
+    const Call call{"Sdk", std::string(event), {}, std::nullopt};
     for (auto& [id, listener] : std::map<int, CallListener>(callListeners_))
         listener(call);
 }

@@ -53,6 +53,8 @@ class AdsSdk : public Service {
         std::string format;  // an AdFormatName, or "Sdk" for the start-up
         std::string event;
         std::string unit;  // empty for the start-up
+        // Loads: whether the ad server may personalise the ad (consent_info.h).
+        std::optional<bool> personalized;
     };
     using CallListener = std::function<void(const Call&)>;
 
@@ -79,6 +81,7 @@ class AdsSdk : public Service {
     size_t appStateHandlerCount() const { return appStateHandlers_.size(); }
 
     // Loads an ad of `format` for `unit`; the completion gets the ad or an error.
+    // The ad is personalised only when the user has consented (ConsentInformation).
     void Load(AdFormat format, const std::string& unit, const AdRequest& request, LoadCompletion onComplete);
     void LoadAppOpen(const std::string& unit, ScreenOrientation orientation, const AdRequest& request,
                      LoadCompletion onComplete);
@@ -128,6 +131,7 @@ class AdsSdk : public Service {
     // Raises `event` of the ad, on the main thread when asked.
     void Raise(std::function<void()> event);
     void Report(AdFormat format, std::string_view event, const std::string& unit);
+    void Report(const Call& call);
     void ReportSdk(std::string_view event);
     bool Online() const;
     double Now() const;

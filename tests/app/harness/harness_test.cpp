@@ -42,14 +42,17 @@ TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
 }
 
 TEST(Script, ParsesTheViewersTheNetworksAndTheAppsLines) {
-    const auto commands = ParseScript("ad watch\nad close\nad click\nnetwork off\napp background", "s.txt");
-    ASSERT_EQ(commands.size(), 5u);
+    const auto commands =
+        ParseScript("ad watch\nad close\nad click\nnetwork off\napp background\nconsent refuse", "s.txt");
+    ASSERT_EQ(commands.size(), 6u);
     EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::Ad);
     EXPECT_EQ(commands[2].name, "click");
     EXPECT_EQ(commands[3].kind, ScriptCommand::Kind::Network);
     EXPECT_EQ(commands[3].name, "off");
     EXPECT_EQ(commands[4].kind, ScriptCommand::Kind::App);
     EXPECT_EQ(commands[4].name, "background");
+    EXPECT_EQ(commands[5].kind, ScriptCommand::Kind::Consent);
+    EXPECT_EQ(commands[5].name, "refuse");
 }
 
 TEST(Script, AFaultNamesTheFileAndTheLine) {
@@ -80,6 +83,7 @@ TEST(Script, AFaultNamesTheFileAndTheLine) {
           Case{"ad", "s.txt:1: 'ad' takes one argument: watch|close|click"},
           Case{"ad skip", "s.txt:1: 'ad' takes watch|close|click, got 'skip'"},
           Case{"network maybe", "s.txt:1: 'network' takes on|off, got 'maybe'"},
+          Case{"consent later", "s.txt:1: 'consent' takes accept|refuse, got 'later'"},
           Case{"app sleep now", "s.txt:1: 'app' takes one argument: background|foreground"}}) {
         try {
             ParseScript(c.text, "s.txt");
@@ -204,14 +208,37 @@ TEST_F(HarnessRun, AFreshInstallStartsOnThePrivacyPanelAndAScriptMayEndThere) {
     EXPECT_EQ(states[0]["panel"], nullptr);
 }
 
+// The consent form covers a fresh install's privacy panel until it is
+// answered; an answer with no form up is a fault too.
+TEST_F(HarnessRun, TheConsentFormTakesItsAnswerBeforeAnyOtherInput) {
+    options.skipSplash = false;
+    struct Case {
+        const char* script;
+        const char* fault;
+    };
+    for (const Case& c :
+         {Case{"wait 1\nclick accept_privacy\n",
+               "s.txt:2: the consent form covers the game: 'consent accept' or 'consent refuse' "
+               "first"},
+          Case{"consent accept\n", "s.txt:1: 'consent accept': no consent form is on screen"},
+          Case{"wait 1\nclick RefuseButton\nconsent refuse\n",
+               "s.txt:3: 'consent refuse': no consent form is on screen"}}) {
+        std::filesystem::remove_all(root / "data");
+        options.script = Write("s.txt", c.script);
+        EXPECT_EQ(Run(), 2) << c.script;
+        EXPECT_NE(err.str().find(c.fault), std::string::npos) << err.str();
+    }
+}
+
 // The exit question's yes quits: the script stops, the final state is printed,
 // the store is saved, and the run ends with status 0.
 TEST_F(HarnessRun, YesOnTheExitQuestionEndsTheRunWithTheStoreSaved) {
     options.skipSplash = false;
-    options.script = Write("s.txt",
-                           "click accept_privacy\nwait 5.5\nclick cros_popup\nad close\n"
-                           "click ShowSettingsCanvas\nslider soundVolumeSlider 0.2\nclick cross_setting_ads\n"
-                           "click Exit_btn\nclick yes_btn\nstate\nswipe 9 up\n");
+    options.script =
+        Write("s.txt",
+              "wait 1\nconsent refuse\nclick accept_privacy\nwait 5.5\nclick cros_popup\nad close\n"
+              "click ShowSettingsCanvas\nslider soundVolumeSlider 0.2\nclick cross_setting_ads\n"
+              "click Exit_btn\nclick yes_btn\nstate\nswipe 9 up\n");
     ASSERT_EQ(Run(), 0) << err.str();
     const auto states = States();
     ASSERT_EQ(states.size(), 1u) << out.str();
