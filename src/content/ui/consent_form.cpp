@@ -13,10 +13,16 @@ namespace {
 // Over the menus and the popup; under the black fade and the full-screen ads.
 constexpr int kSortingOrder = 900;
 
+// Lines broken for the dialog's 760 units.
 constexpr const char kMessage[] =
-    "We and our partners use data from this device to choose the ads you see. With your consent the ads "
-    "can be chosen for you; without it you still see ads, only not chosen for you. The game plays the same "
-    "either way.";
+    "We and our partners use data from this\n"
+    "device to choose the ads you see.\n"
+    "\n"
+    "With your consent the ads can be chosen\n"
+    "for you; without it you still see ads,\n"
+    "only not chosen for you.\n"
+    "\n"
+    "The game plays the same either way.";
 
 // Shows the canvas while the SDK's form is on screen. It follows the SDK at
 // the end of the frame, after the SDK's callbacks have run.
@@ -44,7 +50,7 @@ void BuildConsentForm(Runtime& runtime) {
     root.AddComponent<ConsentFormView>().canvas = &canvas;
 
     GameObject& box = Dialog(root, "YOUR DATA", {900, 1100});
-    Caption(box, "ConsentText", Place::Centre({0, 130}, {760, 460}), kMessage, 44, palette::kInk);
+    Caption(box, "ConsentText", Place::Centre({0, 130}, {760, 460}), kMessage, 42, palette::kInk);
     PrimaryButton(
         box, kConsentButton, Place::Centre({0, -220}, kWideButton), "CONSENT",
         [] { ads_sdk::ConsentInformation::Current().ViewerConsent(); }, icon::kNext);

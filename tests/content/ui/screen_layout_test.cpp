@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "ads/user_consent_info.h"
+#include "content/ui/consent_form.h"
 #include "level/stored_keys.h"
 #include "platform/desktop/font_set.h"
 #include "platform/render/screen.h"
@@ -95,7 +97,11 @@ TEST_F(ScreenLayoutTest, EveryControlAndTextOfEveryScreenFitsEveryWindow) {
     ui->SetLevelText(0);
     ui->levelCashFunction(100000);
     ui->SetReplayButtonVisibility(true);
+    // The consent form, which the first scene makes and keeps, up as on a fresh install.
+    content::ui::BuildConsentForm(*runtime);
+    runtime->CreateObject("UserConsent_Info")->AddComponent<UserConsent_Info>();
     Advance(1.0);
+    ASSERT_NE(ads_sdk::ConsentInformation::Current().formOnScreen(), nullptr);
     ShowEverything();
     // Past the dialogs' pop-in.
     Advance(0.5);
