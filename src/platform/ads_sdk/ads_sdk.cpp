@@ -74,8 +74,7 @@ void AdsSdk::RemoveAppStateHandler(int id) {
 // Loads.
 
 void AdsSdk::Load(AdFormat format, const std::string& unit, const AdRequest&, LoadCompletion onComplete) {
-    Report({std::string(AdFormatName(format)), "load", unit,
-            runtime_.Get<ConsentInformation>().CanServePersonalizedAds()});
+    ReportLoad(AdFormatName(format), unit);
     pending_.push_back({Now() + model_.RuleFor(unit).latency, format, unit, std::move(onComplete)});
 }
 
@@ -265,6 +264,10 @@ void AdsSdk::Raise(std::function<void()> event) {
 
 void AdsSdk::Report(AdFormat format, std::string_view event, const std::string& unit) {
     Report({std::string(AdFormatName(format)), std::string(event), unit, std::nullopt});
+}
+
+void AdsSdk::ReportLoad(std::string_view format, const std::string& unit) {
+    Report({std::string(format), "load", unit, runtime_.Get<ConsentInformation>().CanServePersonalizedAds()});
 }
 
 void AdsSdk::Report(const Call& call) {

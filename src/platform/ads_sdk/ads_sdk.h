@@ -132,6 +132,8 @@ class AdsSdk : public Service {
     void Raise(std::function<void()> event);
     void Report(AdFormat format, std::string_view event, const std::string& unit);
     void Report(const Call& call);
+    // A load of any format, with what the user's consent lets the ad server serve.
+    void ReportLoad(std::string_view format, const std::string& unit);
     void ReportSdk(std::string_view event);
     bool Online() const;
     double Now() const;
