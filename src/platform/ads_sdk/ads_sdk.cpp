@@ -1,5 +1,6 @@
 #include "platform/ads_sdk/ads_sdk.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/ads_sdk/consent_info.h"
@@ -114,18 +115,34 @@ void AdsSdk::OnTweenPhase(float) {
     }
     for (PendingLoad& load : due)
         CompleteLoad(load);
+    std::vector<PendingBannerLoad> banners;
+    for (auto it = pendingBanners_.begin(); it != pendingBanners_.end();) {
+        if (it->due <= now + 1e-9) {
+            banners.push_back(std::move(*it));
+            it = pendingBanners_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const PendingBannerLoad& load : banners)
+        CompleteBannerLoad(load);
+}
+
+std::optional<AdError> AdsSdk::DrawFill(const std::string& unit) {
+    const FillRule& rule = model_.RuleFor(unit);
+    if (!Online())
+        return MakeError(ErrorCode::kNetwork);
+    if (rule.fillRate < 1.0) {
+        std::uniform_real_distribution<double> draw(0.0, 1.0);
+        if (draw(random_) >= rule.fillRate)
+            return MakeError(rule.failureCode);
+    }
+    return std::nullopt;
 }
 
 void AdsSdk::CompleteLoad(PendingLoad& load) {
     const FillRule& rule = model_.RuleFor(load.unit);
-    std::optional<AdError> error;
-    if (!Online()) {
-        error = MakeError(ErrorCode::kNetwork);
-    } else if (rule.fillRate < 1.0) {
-        std::uniform_real_distribution<double> draw(0.0, 1.0);
-        if (draw(random_) >= rule.fillRate)
-            error = MakeError(rule.failureCode);
-    }
+    const std::optional<AdError> error = DrawFill(load.unit);
     std::shared_ptr<FullScreenAd> ad;
     if (!error)
         ad = std::make_shared<FullScreenAd>(*this, load.format, load.unit,
@@ -133,6 +150,31 @@ void AdsSdk::CompleteLoad(PendingLoad& load) {
     Report(load.format, error ? "loadFailed" : "loaded", load.unit);
     LoadCompletion call = std::move(load.onComplete);
     Raise([call, ad, error] { call(ad, error); });
+}
+
+// ---------------------------------------------------------------------------
+// Banner views.
+
+void AdsSdk::AddBannerView(BannerView& view) {
+    bannerViews_.push_back(&view);
+}
+
+void AdsSdk::RemoveBannerView(BannerView& view) {
+    std::erase(bannerViews_, &view);
+    std::erase_if(pendingBanners_, [&view](const PendingBannerLoad& load) { return load.view == &view; });
+}
+
+void AdsSdk::LoadBanner(BannerView& view, uint64_t generation) {
+    // A new load replaces the one in progress.
+    std::erase_if(pendingBanners_, [&view](const PendingBannerLoad& load) { return load.view == &view; });
+    pendingBanners_.push_back({Now() + model_.RuleFor(view.unit()).latency, &view, view.alive_, generation});
+}
+
+void AdsSdk::CompleteBannerLoad(const PendingBannerLoad& load) {
+    if (load.alive.expired())
+        return;
+    const std::optional<AdError> error = DrawFill(load.view->unit());
+    load.view->CompleteLoad(load.generation, !error, error.value_or(AdError{}));
 }
 
 // ---------------------------------------------------------------------------
@@ -263,7 +305,15 @@ void AdsSdk::Raise(std::function<void()> event) {
 }
 
 void AdsSdk::Report(AdFormat format, std::string_view event, const std::string& unit) {
-    Report({std::string(AdFormatName(format)), std::string(event), unit, std::nullopt});
+    Report({std::string(AdFormatName(format)), std::string(event), unit, std::nullopt, {}});
+}
+
+void AdsSdk::ReportBanner(std::string_view event, const BannerView& view) {
+    std::optional<bool> personalized;
+    if (event == "load")
+        personalized = runtime_.Get<ConsentInformation>().CanServePersonalizedAds();
+    Report({"Banner", std::string(event), view.unit(), personalized,
+            std::string(AdPositionName(view.position()))});
 }
 
 void AdsSdk::ReportLoad(std::string_view format, const std::string& unit) {
@@ -276,7 +326,7 @@ void AdsSdk::Report(const Call& call) {
 }
 
 void AdsSdk::ReportSdk(std::string_view event) {
-    const Call call{"Sdk", std::string(event), {}, std::nullopt};
+    const Call call{"Sdk", std::string(event), {}, std::nullopt, {}};
     for (auto& [id, listener] : std::map<int, CallListener>(callListeners_))
         listener(call);
 }

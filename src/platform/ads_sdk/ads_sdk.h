@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/ads_sdk/ad_types.h"
+#include "platform/ads_sdk/banner_view.h"
 #include "platform/ads_sdk/fill_model.h"
 #include "platform/ads_sdk/full_screen_ad.h"
 #include "platform/core/service.h"
@@ -55,6 +56,7 @@ class AdsSdk : public Service {
         std::string unit;  // empty for the start-up
         // Loads: whether the ad server may personalise the ad (consent_info.h).
         std::optional<bool> personalized;
+        std::string position;  // a banner view's; empty for the other formats
     };
     using CallListener = std::function<void(const Call&)>;
 
@@ -85,7 +87,10 @@ class AdsSdk : public Service {
     void Load(AdFormat format, const std::string& unit, const AdRequest& request, LoadCompletion onComplete);
     void LoadAppOpen(const std::string& unit, ScreenOrientation orientation, const AdRequest& request,
                      LoadCompletion onComplete);
-    size_t pendingLoads() const { return pending_.size(); }
+    size_t pendingLoads() const { return pending_.size() + pendingBanners_.size(); }
+
+    // The banner views not destroyed, oldest first.
+    const std::vector<BannerView*>& bannerViews() const { return bannerViews_; }
 
     // The simulation's controls.
     void SetFillModel(FillModel model);
@@ -114,12 +119,19 @@ class AdsSdk : public Service {
 
   private:
     friend class FullScreenAd;
+    friend class BannerView;
 
     struct PendingLoad {
         double due;
         AdFormat format;
         std::string unit;
         LoadCompletion onComplete;
+    };
+    struct PendingBannerLoad {
+        double due;
+        BannerView* view;
+        std::weak_ptr<int> alive;
+        uint64_t generation;
     };
     struct PendingInit {
         double due;
@@ -128,6 +140,12 @@ class AdsSdk : public Service {
 
     void Show(FullScreenAd& ad, std::function<void(const Reward&)> onReward);
     void CompleteLoad(PendingLoad& load);
+    void AddBannerView(BannerView& view);
+    void RemoveBannerView(BannerView& view);
+    void LoadBanner(BannerView& view, uint64_t generation);
+    void CompleteBannerLoad(const PendingBannerLoad& load);
+    // Whether a load of `unit` fills now, by the network and the fill model.
+    std::optional<AdError> DrawFill(const std::string& unit);
     // Raises `event` of the ad, on the main thread when asked.
     void Raise(std::function<void()> event);
     void Report(AdFormat format, std::string_view event, const std::string& unit);
@@ -135,6 +153,7 @@ class AdsSdk : public Service {
     // A load of any format, with what the user's consent lets the ad server serve.
     void ReportLoad(std::string_view format, const std::string& unit);
     void ReportSdk(std::string_view event);
+    void ReportBanner(std::string_view event, const BannerView& view);
     bool Online() const;
     double Now() const;
 
@@ -144,6 +163,8 @@ class AdsSdk : public Service {
     bool eventsOnMainThread_ = false;
     std::vector<PendingInit> pendingInits_;
     std::vector<PendingLoad> pending_;
+    std::vector<PendingBannerLoad> pendingBanners_;
+    std::vector<BannerView*> bannerViews_;
     std::shared_ptr<FullScreenAd> onScreen_;
     bool failNextInit_ = false;
     std::optional<std::string> throwNextInit_;

@@ -12,6 +12,8 @@ inline constexpr const char kTestInterstitialUnit[] = "sim-test-unit/interstitia
 inline constexpr const char kTestRewardedUnit[] = "sim-test-unit/rewarded-7732";
 inline constexpr const char kTestRewardedInterstitialUnit[] = "sim-test-unit/rewarded-interstitial-7733";
 inline constexpr const char kTestAppOpenUnit[] = "sim-test-unit/app-open-7734";
+// Every banner size, adaptive or fixed.
+inline constexpr const char kTestBannerUnit[] = "sim-test-unit/banner-7735";
 
 std::string TestUnitFor(AdFormat format);
 
