@@ -3,9 +3,12 @@
 #include <memory>
 #include <sstream>
 
+#include "ads/adaptive_banner_ad_manager.h"
 #include "ads/ads_log.h"
 #include "ads/app_open_ad_manager.h"
+#include "ads/banner_ad_manager.h"
 #include "ads/interstitial_ad_manager.h"
+#include "ads/rect_banner_ad_manager.h"
 #include "ads/rewarded_ad_manager.h"
 #include "ads/rewarded_interstitial_ad_manager.h"
 #include "level/stored_keys.h"
@@ -161,12 +164,21 @@ Routine All_AdsManager::InitMainMenuADs() {
     if (AppOpen_AdManager::Instance)
         AppOpen_AdManager::Instance->RequestAndLoadAppOpenAd();
     SubscribeAppState();
-    // Steps 4 to 7 request and show the adaptive, standard and rectangle
-    // banners; their managers come with the banners.
     co_await WaitSeconds{kMenuStep};
+    if (AdaptiveBanner_AdManager::Instance)
+        AdaptiveBanner_AdManager::Instance->RequestAdaptiveBannerAd();
     co_await WaitSeconds{kMenuStep};
+    if (Banner_AdManager::Instance)
+        Banner_AdManager::Instance->RequestBannerAd();
     co_await WaitSeconds{kMenuStep};
+    if (RectBanner_AdManager::Instance)
+        RectBanner_AdManager::Instance->RequestRectBannerAd();
     co_await WaitSeconds{kMenuStep};
+    // Only banners that have loaded by now become visible.
+    if (AdaptiveBanner_AdManager::Instance)
+        AdaptiveBanner_AdManager::Instance->ShowAdaptiveBannerAd();
+    if (Banner_AdManager::Instance)
+        Banner_AdManager::Instance->ShowBannerAd();
     co_await NextFrame{};
 }
 
@@ -212,11 +224,15 @@ void All_AdsManager::HandleInitCompleteAction_Reconnect(
 }
 
 Routine All_AdsManager::ADsInit_Reconnect() {
-    // Steps 1 to 3 reload the adaptive, rectangle and standard banners; their
-    // managers come with the banners.
     co_await WaitSeconds{kSequenceStep};
+    if (auto* adaptive = AdaptiveBanner_AdManager::Instance; adaptive && !adaptive->isAdaptiveBannerAdLoaded)
+        adaptive->RequestAdaptiveBannerAd();
     co_await WaitSeconds{kSequenceStep};
+    if (auto* rect = RectBanner_AdManager::Instance; rect && !rect->isRectBannerAdLoaded)
+        rect->RequestRectBannerAd();
     co_await WaitSeconds{kSequenceStep};
+    if (auto* banner = Banner_AdManager::Instance; banner && !banner->isBannerAdLoaded)
+        banner->RequestBannerAd();
     co_await WaitSeconds{kSequenceStep};
     if (auto* interstitial = Interstitial_AdManager::Instance;
         interstitial && !interstitial->isInterstitialAdLoaded)

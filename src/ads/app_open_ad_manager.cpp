@@ -1,6 +1,7 @@
 #include "ads/app_open_ad_manager.h"
 
 #include "ads/all_ads_manager.h"
+#include "ads/banner_ad_manager.h"
 #include "platform/ads_sdk/ads_sdk.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
@@ -63,8 +64,8 @@ void AppOpen_AdManager::OnClosed() {
         _appOpenCount += 1;
         if (_appOpenCount >= static_cast<int>(appOpenAdUnitIDs.size()))
             _appOpenCount = 0;
-        // The standard banner comes back here (Banner_AdManager.ShowBannerAd) while
-        // _AppOpenBannerControl is clear, once the banner managers are built.
+        if (!All_AdsManager::_AppOpenBannerControl && Banner_AdManager::Instance)
+            Banner_AdManager::Instance->ShowBannerAd();
         RequestAndLoadAppOpenAd();
     });
 }
@@ -84,8 +85,8 @@ void AppOpen_AdManager::ShowAppOpenAd() {
         return;
     Write("Showing app open ad.");
     if (appOpenAd && appOpenAd->CanShowAd() && WallClock::Now() < appOpenExpireTime) {
-        // The standard banner is hidden here (Banner_AdManager.HideBannerAd) while
-        // _AppOpenBannerControl is set, once the banner managers are built.
+        if (All_AdsManager::_AppOpenBannerControl && Banner_AdManager::Instance)
+            Banner_AdManager::Instance->HideBannerAd();
         Write("Showing app open ad.");
         appOpenAd->Show();
     } else {

@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "ads/adaptive_banner_ad_manager.h"
+#include "ads/banner_ad_manager.h"
 #include "level/environment_controller.h"
 #include "level/environment_win_panel.h"
 #include "level/game_controller.h"
@@ -122,8 +124,16 @@ void LevelController::MovableFinished(MovableController& car) {
     prefs.SetInt(StoredKeys::kLevelCount, SaturatingAdd(prefs.GetInt(StoredKeys::kLevelCount), 1));
     if (prefs.GetInt(StoredKeys::kLevelCount) == kWinsPerBannerRefresh) {
         prefs.SetInt(StoredKeys::kLevelCount, 0);
-        // The adaptive and standard banners are destroyed and requested again
-        // here once the banner managers exist.
+        auto* adaptive = AdaptiveBanner_AdManager::Instance;
+        auto* standard = Banner_AdManager::Instance;
+        if (adaptive)
+            adaptive->DestroyAdaptiveBannerAd();
+        if (standard)
+            standard->DestroyBannerAd();
+        if (adaptive)
+            adaptive->RequestAdaptiveBannerAd();
+        if (standard)
+            standard->RequestBannerAd();
     }
     if (CountdownTimer* countdown = CountdownTimer::InScene())
         countdown->ResetCompletly();

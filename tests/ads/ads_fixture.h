@@ -47,6 +47,9 @@ class AdsFixture : public RuntimeFixture {
         settings.rewarded = {{"r0"}, 1024};
         settings.rewardedInterstitial = {{"ri0"}, 1024};
         settings.appOpen = {{"a0", "a1", "a2"}, 1024};
+        settings.banner = {{"b0", "b1", "b2"}, 1024};
+        settings.adaptiveBanner = {{"ad0", "ad1", "ad2"}, 1024};
+        settings.rectBanner = {{"rb0", "rb1", "rb2"}, 1024};
         sdk().AddCallListener([this](const ads_sdk::AdsSdk::Call& c) {
             calls.push_back({runtime->time().unscaledTime(), c.format, c.event, c.unit});
         });

@@ -11,6 +11,7 @@
 #include "level/level_objects_spawner.h"
 #include "level/stored_keys.h"
 #include "level/ui_touch_handler.h"
+#include "platform/ads_sdk/ads_sdk.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/text.h"
@@ -89,6 +90,30 @@ TEST_F(LevelControllerTest, LevelcountCountsFourWinsAndResetsAtTheFifth) {
         counts.push_back(prefs().GetInt(StoredKeys::kLevelCount));
     }
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 0, 1}));
+}
+
+TEST_F(LevelControllerTest, EveryFifthWinRefreshesTheStripsOnTheNextUnitOfEach) {
+    Play(testing::Level(4, 6, 1));
+    std::vector<std::string> calls;
+    runtime->Get<ads_sdk::AdsSdk>().AddCallListener([&calls](const ads_sdk::AdsSdk::Call& c) {
+        if (c.format == "Banner" && (c.event == "load" || c.event == "destroy"))
+            calls.push_back(c.event + " " + c.unit);
+    });
+    for (int win = 0; win < 15; ++win) {
+        LevelObjectsSpawner::SpawnCars(true);
+        LevelController::MovableFinished(LevelObjectsSpawner::GetCar(0));
+        Advance(1.0);
+    }
+    const std::string a = "velmora-unit/adaptive-", b = "velmora-unit/banner-";
+    std::vector<std::string> expected;
+    for (const char* from_to : {"main b", "b c", "c main"}) {
+        const std::string pair(from_to);
+        const std::string from = pair.substr(0, pair.find(' ')), to = pair.substr(pair.find(' ') + 1);
+        for (const std::string& call :
+             {"destroy " + a + from, "destroy " + b + from, "load " + a + to, "load " + b + to})
+            expected.push_back(call);
+    }
+    EXPECT_EQ(calls, expected);
 }
 
 TEST_F(LevelControllerTest, AFinishReportedForACarOffTheBoardStillDisablesItAndWinsAgain) {

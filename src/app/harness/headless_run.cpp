@@ -272,6 +272,8 @@ int Play(const HeadlessOptions& options, const CommandSource& next, std::ostream
             call.unit.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(call.unit);
         if (call.personalized)
             line["personalized"] = *call.personalized;
+        if (!call.position.empty())
+            line["position"] = call.position;
         out << line.dump() << '\n';
     });
     runtime.Get<ads_sdk::ConsentInformation>().AddCallListener([&out](std::string_view event) {

@@ -37,6 +37,33 @@ AdFormatSettings Format(JsonReader& in, const Json& root, std::string_view key, 
     return settings;
 }
 
+// A banner's format settings and where it sits.
+AdFormatSettings Banner(JsonReader& in, const Json& root, std::string_view key,
+                        ads_sdk::AdPosition& position) {
+    AdFormatSettings settings = Format(in, root, key, nullptr);
+    const auto found = root.find(std::string(key));
+    if (found == root.end() || !found->is_object())
+        return settings;
+    const Json* format = &*found;
+    const std::string path(key);
+    if (std::optional<std::string> name = in.String(*format, path, "position")) {
+        bool known = false;
+        for (int i = 0; i <= static_cast<int>(ads_sdk::AdPosition::Center); ++i) {
+            const auto candidate = static_cast<ads_sdk::AdPosition>(i);
+            if (*name == ads_sdk::AdPositionName(candidate)) {
+                position = candidate;
+                known = true;
+            }
+        }
+        if (!known)
+            in.Fault(
+                JsonReader::Join(path, "position"),
+                "\"" + *name +
+                    "\" is no position (Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center)");
+    }
+    return settings;
+}
+
 }  // namespace
 
 AdSettings ParseAdSettings(std::string_view text, const std::string& file) {
@@ -50,6 +77,9 @@ AdSettings ParseAdSettings(std::string_view text, const std::string& file) {
     settings.rewarded = Format(in, *root, "rewarded", nullptr);
     settings.rewardedInterstitial = Format(in, *root, "rewardedInterstitial", nullptr);
     settings.appOpen = Format(in, *root, "appOpen", nullptr);
+    settings.banner = Banner(in, *root, "banner", settings.bannerPosition);
+    settings.adaptiveBanner = Banner(in, *root, "adaptiveBanner", settings.adaptiveBannerPosition);
+    settings.rectBanner = Banner(in, *root, "rectBanner", settings.rectBannerPosition);
     in.ThrowIfFaults();
     return settings;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The ads manager and its four full-screen format managers: one object kept
+// The ads manager and its seven format managers: one object kept
 // across scene loads, with a child for each format manager, made by the first
 // scene of a run.
 
