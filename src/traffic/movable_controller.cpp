@@ -1,6 +1,7 @@
 #include "traffic/movable_controller.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "level/game_configurations.h"
@@ -10,6 +11,7 @@
 #include "level/placement.h"
 #include "level/stored_keys.h"
 #include "level/ui_touch_handler.h"
+#include "platform/core/bounds.h"
 #include "platform/core/check.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -18,6 +20,8 @@
 #include "platform/kit/audio_facility.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collision.h"
+#include "platform/physics/layer_collision_matrix.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -40,6 +44,7 @@ namespace {
 
 const bool kStaticsRegistered = Statics::OnSceneUnload([] { MovableController::Pathcount = 0; });
 
+constexpr int kCarsLayer = 8;
 constexpr int kObstacleLayer = 9;
 constexpr const char kWorldSpaceButtonTag[] = "WorldSpaceButton";
 // Vectors closer than this (squared) are the same direction.
@@ -63,6 +68,19 @@ constexpr float kArrived = 0.001f;
 constexpr float kNudge = 0.3f;
 constexpr float kNudgeHalf = 0.15f;
 constexpr float kWaitPoll = 0.5f;
+
+// A piece's cells on the ground: its centre and its offset, half its footprint turned by its yaw.
+struct Footprint {
+    Vec3 centre;
+    Vec3 offset;
+
+    // Sharing at least half a cell along both axes; neighbours on adjacent cells do not.
+    bool Overlaps(const Footprint& other) const {
+        const Vec3 reach = glm::abs(offset) + glm::abs(other.offset) - Vec3(0.5f);
+        const Vec3 apart = glm::abs(centre - other.centre);
+        return apart.x < reach.x && apart.z < reach.z;
+    }
+};
 
 bool SameDirection(const Vec3& a, const Vec3& b) {
     Vec3 d = a - b;
@@ -271,7 +289,32 @@ void MovableController::FixedUpdate() {
     }
     if (isFinishing_ || isCollisionMovement)
         return;
+    MeetWhatItAlreadyTouchesAhead();
+    if (isCollisionMovement)
+        return;
     SetPosition(Position() + movementDirection * speed * dt);
+}
+
+// A contact that began while the car stood (a neighbour swelling past full size
+// as it pops in, or lurching in its bounce) is not reported again when the car
+// drives on into it: what the car already overlaps ahead of it blocks it now.
+void MovableController::MeetWhatItAlreadyTouchesAhead() {
+    auto* box = gameObject().GetComponent<BoxCollider>();
+    if (!box || !box->isActiveAndEnabled())
+        return;
+    const Bounds own = box->bounds();
+    auto& physics = gameObject().runtime().Get<PhysicsWorld>();
+    const uint32_t pieces = LayerBit(kCarsLayer) | LayerBit(kObstacleLayer);
+    for (Collider* other : physics.OverlapBox(own.center, own.extents, Quat(1, 0, 0, 0), pieces, false)) {
+        if (other == box || glm::dot(other->bounds().center - own.center, movementDirection) <= 0)
+            continue;
+        velmora::Collision contact;
+        contact.collider = other;
+        contact.gameObject = &other->gameObject();
+        OnCollisionEnter(contact);
+        if (isCollisionMovement)
+            return;
+    }
 }
 
 Routine MovableController::Shine() {
@@ -363,14 +406,19 @@ void MovableController::OnCollisionEnter(const velmora::Collision& collision) {
 
     // The other party reacts first. A car that is itself moving gets no tilt:
     // its own handler runs for the same contact and makes it bounce.
+    std::optional<Footprint> blocker;
     if (hitObstacle) {
-        if (auto* obstacle = other.GetComponentInParent<ObstacleController>();
-            obstacle && !obstacle->IsTilting())
-            obstacle->Collide(movementDirection);
+        if (auto* obstacle = other.GetComponentInParent<ObstacleController>()) {
+            blocker = Footprint{obstacle->Position(), obstacle->offset};
+            if (!obstacle->IsTilting())
+                obstacle->Collide(movementDirection);
+        }
     } else if (!other.CompareTag(kWorldSpaceButtonTag)) {
-        if (auto* car = other.GetComponentInParent<MovableController>();
-            car && !car->IsTilting() && !car->isMoving)
-            car->Collide(movementDirection);
+        if (auto* car = other.GetComponentInParent<MovableController>(); car && !car->isMoving) {
+            blocker = Footprint{car->Position(), car->offset};
+            if (!car->IsTilting())
+                car->Collide(movementDirection);
+        }
     }
 
     if (isCollisionMovement)
@@ -396,6 +444,11 @@ void MovableController::OnCollisionEnter(const velmora::Collision& collision) {
     p.x = std::nearbyint(p.x - offset.x - movementDirection.x / 3.0f) + offset.x;
     p.z = std::nearbyint(p.z - offset.z - movementDirection.z / 3.0f) + offset.z;
     p.y = offset.y;
+    // A piece still popping in is small: the car gets further into its cells
+    // than a third before it touches, and the rounding alone would leave it
+    // there. Back off cell by cell to where it clears the piece.
+    for (int cells = 0; blocker && cells < kMaxGridSide && blocker->Overlaps(Footprint{p, offset}); ++cells)
+        p -= movementDirection;
     SetPosition(p);
 
     isCollisionMovement = true;

@@ -157,6 +157,7 @@ class MovableController : public Behaviour {
     Routine Shine();
     Routine GrayOut(bool toInteractable);
     Routine StopMovingNextStep();
+    void MeetWhatItAlreadyTouchesAhead();
     void ApplyPropertyBlock();
     // The edge of the lot that the first leg of an exit drives to.
     Vec3 EdgePoint() const;

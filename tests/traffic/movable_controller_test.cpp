@@ -198,6 +198,53 @@ TEST_F(MovableTest, SnapTakesAThirdOfACellOffTheDirectionOfTravel) {
     }
 }
 
+// A piece still popping in is small, so the contact comes late: the car is most
+// of a cell into the piece's cells. It settles on the last cell that clears the
+// piece, never on it; against a wall the rounding alone decides.
+TEST_F(MovableTest, ALateContactSettlesTheCarOffTheCellsOfWhatItHit) {
+    MovableController& mover = AddCar("car", {2, 6}, 0);  // rows 6-7, z 0..2
+    MovableController& van = AddCar("van", {4, 1}, 0);
+    ObstacleController& cone = AddObstacle("cone", {2, 3}, 0);  // row 3, z 4..5
+    struct Case {
+        const char* what;
+        GameObject* other;
+        float settled;  // cells from home
+    } cases[] = {{"cone", &cone.gameObject(), 2}, {"van", &van.gameObject(), 2}, {"wall", &Wall(), 3}};
+    const Vec3 home = mover.Position();
+    for (const Case& c : cases) {
+        // The van stands in the cone's column, rows 1-3, for its turn.
+        van.SetPosition(c.other == &van.gameObject() ? cone.Position() + Vec3(0, 0, 1) : Vec3(40, 0, 40));
+        mover.TryMove({0, -80});  // +z
+        mover.SetPosition(home + Vec3(0, 0, 2.9f));
+        Touch(mover, *c.other);
+        Advance(0.3);
+        EXPECT_NEAR(mover.Position().z, home.z + c.settled, 1e-5f) << c.what;
+        mover.SetPosition(home);
+    }
+}
+
+// Popping in, pieces swell past full size for a moment and neighbours overlap:
+// that contact starts while both stand, and none starts again when one of them
+// drives on into the other while they still overlap. It is blocked all the same.
+TEST_F(MovableTest, ACarDrivingIntoAPieceItAlreadyTouchesIsBlocked) {
+    MovableController& van = AddCar("van", {0, 3}, 180);              // rows 1-3
+    MovableController& car = AddCar("car", {0, 4}, 0);                // rows 4-5, right behind it
+    ObstacleController& barrier = AddObstacle("barrier", {4, 3}, 0);  // rows 3-4
+    MovableController& other = AddCar("van", {4, 5}, 0);              // rows 5-7
+    for (Transform* t : {&van.transform(), &car.transform(), &barrier.transform(), &other.transform()})
+        t->SetLocalScale(Vec3(1.05f));
+    Frames(2);
+    const Vec3 home = car.Position(), otherHome = other.Position();
+    car.TryMove({0, -80});  // +z, into the van
+    other.TryMove({0, -80});
+    Advance(0.5);
+    EXPECT_NEAR(glm::distance(car.Position(), home), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(other.Position(), otherHome), 0.0f, 1e-5f);
+    EXPECT_FALSE(car.isMoving);
+    EXPECT_EQ(CountSound("HornShort"), 1) << ::testing::PrintToString(Sounds());
+    EXPECT_EQ(CountSound("ObstacleHit"), 1);
+}
+
 TEST_F(MovableTest, BounceLurchesTowardsTheBlockerAndSettlesHome) {
     MovableController& car = AddCar("car", {2, 6}, 0);
     car.TryMove({0, -80});
