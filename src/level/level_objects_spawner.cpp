@@ -14,6 +14,7 @@
 #include "platform/core/statics.h"
 #include "platform/kit/audio_facility.h"
 #include "platform/kit/pool.h"
+#include "platform/physics/box_collider.h"
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween.h"
 #include "traffic/car_paint.h"
@@ -49,6 +50,7 @@ const bool registered = Statics::OnSceneUnload([] {
 
 constexpr float kPopHalfDuration = 0.15f;
 constexpr float kPopFullDuration = 0.35f;
+constexpr float kHeldBackRetry = 0.1f;
 
 void PopIn(Transform& piece) {
     Transform* t = &piece;
@@ -63,6 +65,21 @@ void ShrinkAway(Transform& piece, float half, std::function<void()> done) {
     Tween::Scale(piece, Vec3(half), kPopFullDuration).SetEase(Ease::BackIn).OnComplete([t, done] {
         Tween::Scale(*t, Vec3(0.0f), kPopHalfDuration).OnComplete(done);
     });
+}
+
+// An obstacle coming back after a removal onto a car that drove into its cells
+// meanwhile stays away, with nothing to touch, until the car has gone, as a
+// moving part waits before it closes. (Its cycle does that for a moving obstacle.)
+Routine PopInOnceFree(ObstacleController& obstacle, float pitch) {
+    auto* box = obstacle.gameObject().GetComponent<BoxCollider>();
+    if (box)
+        box->SetEnabled(false);
+    while (obstacle.CarsOnItsCells())
+        co_await WaitSeconds{kHeldBackRetry};
+    if (box)
+        box->SetEnabled(true);
+    PopIn(obstacle.transform());
+    AudioFacility::Instance().PlaySound(LevelAudio::kBounceSpawn, pitch);
 }
 
 // Paints the board's cars so that touching cars differ: the pick runs over the
@@ -166,8 +183,13 @@ Routine LevelObjectsSpawner::SpawnBounceObstacles() {
     const int count = LevelController::CurrentLevel->ObstaclesCount();
     for (int i = 0; i < count; ++i) {
         if (i < static_cast<int>(obstacles.size()) && obstacles[static_cast<size_t>(i)]) {
-            PopIn(obstacles[static_cast<size_t>(i)]->transform());
-            AudioFacility::Instance().PlaySound(LevelAudio::kBounceSpawn, BouncePitch(i, n));
+            ObstacleController& obstacle = *obstacles[static_cast<size_t>(i)];
+            if (!obstacle.isMoving && obstacle.CarsOnItsCells()) {
+                obstacle.StartRoutine(PopInOnceFree(obstacle, BouncePitch(i, n)));
+            } else {
+                PopIn(obstacle.transform());
+                AudioFacility::Instance().PlaySound(LevelAudio::kBounceSpawn, BouncePitch(i, n));
+            }
         }
         co_await WaitSeconds{step};
     }

@@ -48,6 +48,9 @@ void ObstacleController::Init(const ObstacleData& obstacleData) {
     SetEulerAngles(placement.euler);
     offset = placement.offset;
     SetPosition(placement.position);
+    // Held back from a car's cells last time (see the level builder): placed anew, it blocks again.
+    if (auto* box = gameObject().GetComponent<BoxCollider>(); box && !isMoving)
+        box->SetEnabled(true);
     if (isMoving && !movementData.empty())
         StartRoutine(Move());
     isTilting_ = false;
@@ -116,6 +119,18 @@ Routine ObstacleController::Collision(float xRotation, float zRotation) {
     isTilting_ = false;
 }
 
+bool ObstacleController::CarsInside(const BoxCollider& box) const {
+    auto& physics = gameObject().runtime().Get<PhysicsWorld>();
+    const Vec3 centre = Position() + box.center();
+    const Vec3 half = box.size() * 0.5f;
+    return !physics.OverlapBox(centre, half, Rotation(), LayerBit(kCarsLayer)).empty();
+}
+
+bool ObstacleController::CarsOnItsCells() const {
+    const auto* box = gameObject().GetComponent<BoxCollider>();
+    return box && CarsInside(*box);
+}
+
 Routine ObstacleController::Move() {
     if (!enabled())
         co_return;
@@ -129,16 +144,9 @@ Routine ObstacleController::Move() {
         const MovementData step = movementData[i];
 
         // The moving part never closes onto a car standing in its way.
-        if (blockingCollider && !blockingCollider->enabled() && step.isInteractable) {
-            auto& physics = gameObject().runtime().Get<PhysicsWorld>();
-            while (true) {
-                const Vec3 centre = Position() + blockingCollider->center();
-                const Vec3 half = blockingCollider->size() * 0.5f;
-                if (physics.OverlapBox(centre, half, Rotation(), LayerBit(kCarsLayer)).empty())
-                    break;
+        if (blockingCollider && !blockingCollider->enabled() && step.isInteractable)
+            while (CarsInside(*blockingCollider))
                 co_await WaitSeconds{kClosingRetry};
-            }
-        }
 
         if (movablePart)
             Tween::LocalMove(*movablePart, step.position, step.duration).SetEase(step.easeFunction);

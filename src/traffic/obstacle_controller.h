@@ -59,6 +59,9 @@ class ObstacleController : public Behaviour {
     void Disable();
     // Hit reaction to a car moving along `direction`.
     void Collide(const Vec3& direction);
+    // A car stands in (or drives through) the obstacle's collider at full size,
+    // whatever the obstacle's scale now.
+    bool CarsOnItsCells() const;
 
     Routine Collision(float xRotation, float zRotation);
     Routine Move();
@@ -67,6 +70,8 @@ class ObstacleController : public Behaviour {
     void Awake() override;
 
   private:
+    bool CarsInside(const BoxCollider& box) const;
+
     const ObstacleData* data_ = nullptr;
     bool isTilting_ = false;
     Vec3 bodyRestEuler_{0, 0, 0};

@@ -126,6 +126,35 @@ TEST_F(LevelBuildingTest, ObstaclesShrinkAwayAndGoBackToTheirPools) {
     EXPECT_EQ(LevelPoolHandler::GetObstaclePool(*first->Data().Obstacle()).activeCount(), 0);
 }
 
+// A car drove onto a cone's cell while the obstacles were away: that cone stays
+// away, with nothing to touch, until the car has left its cell; the others come
+// back at once.
+TEST_F(LevelBuildingTest, AnObstacleComingBackWaitsForTheCarOnItsCellToLeave) {
+    Start(testing::Level(4, 6, 1, 3));  // the car on rows 0-1 of column 0, cones on row 5
+    GameController::StartGame();
+    Advance(1.1);
+    MovableController& car = LevelObjectsSpawner::GetCar(0);
+    const Vec3 home = car.Position();
+    LevelController::HideAllObstacles();
+    Advance(1.0);
+    car.SetPosition(Vec3(home.x, 0, 1.0f));  // rows 4-5
+    LevelController::AgainShowAllObstacles();
+    Advance(1.0);
+
+    auto blocks = [](ObstacleController* o) {
+        return o->transform().localScale() == Vec3(1) &&
+               o->gameObject().GetComponent<BoxCollider>()->enabled();
+    };
+    ASSERT_EQ(LevelObjectsSpawner::obstacles.size(), 3u);
+    for (ObstacleController* o : LevelObjectsSpawner::obstacles)
+        EXPECT_EQ(blocks(o), o->Data().position.x != 0) << "the cone of column " << o->Data().position.x;
+
+    car.SetPosition(home);
+    Advance(0.7);
+    for (ObstacleController* o : LevelObjectsSpawner::obstacles)
+        EXPECT_TRUE(blocks(o)) << "the cone of column " << o->Data().position.x;
+}
+
 TEST_F(LevelBuildingTest, SavedCarsComeBackInTheirOrderWhereTheyStood) {
     Start(testing::Level(5, 6, 3));
     GameController::StartGame();
