@@ -3,7 +3,7 @@
 // standing pieces overlap, no level is stuck, the coin balance keeps to its
 // ledger, no error reaches the engine log, and memory stays flat after warm-up.
 //
-//   soak_bot [--swipes N] [--seed S] [--levels FILE] [--report-overlaps]
+//   soak_bot [--swipes N] [--seed S] [--levels FILE]
 //
 // Prints its figures; exit 0 when every check held, 1 on the first fault.
 
@@ -95,14 +95,8 @@ struct Soak {
 
     // The checks between two inputs.
     void Check() {
-        for (const std::string& f : BoardFaults()) {
-            if (reportOverlaps && f.find(" overlap") != std::string::npos) {
-                if (overlaps++ < 3)
-                    std::cout << "soak: open fault, reported only: " << f << '\n';
-                continue;
-            }
+        for (const std::string& f : BoardFaults())
             Fail(f);
-        }
         if (!PreferenceStore::HasCurrent())
             return;
         PreferenceStore& prefs = PreferenceStore::Current();
@@ -120,10 +114,6 @@ struct Soak {
         lastActive = active;
     }
     int64_t startBalance = 0;
-    // Overlaps of standing cars after a bounce are a known open fault: reported
-    // and counted, not failed on, while --report-overlaps is given.
-    bool reportOverlaps = false;
-    long overlaps = 0;
 };
 
 int Main(int argc, char** argv) {
@@ -137,11 +127,9 @@ int Main(int argc, char** argv) {
             soak.seed = std::stoull(argv[++i]);
         else if (arg == "--levels" && hasValue)
             soak.levels = argv[++i];
-        else if (arg == "--report-overlaps")
-            soak.reportOverlaps = true;
         else {
             std::cerr << "soak_bot: unknown argument '" << arg << "'\n"
-                      << "usage: soak_bot [--swipes N] [--seed S] [--levels FILE] [--report-overlaps]\n";
+                      << "usage: soak_bot [--swipes N] [--seed S] [--levels FILE]\n";
             return 2;
         }
     }
