@@ -257,7 +257,7 @@ void EnvironmentController::CollectCoin() {
 }
 
 void EnvironmentController::CollectCoins() {
-    GameController::CollectCoins(winAmountOfCoins);
+    GameController::CollectCoins(winAmountOfCoins, "win tap");
 }
 
 void EnvironmentController::GetX3Click() {}

@@ -2,15 +2,13 @@
 
 #include <string>
 
+#include "level/coin_balance.h"
 #include "level/environment_controller.h"
 #include "level/environment_start_panel.h"
 #include "level/level.h"
 #include "level/level_controller.h"
-#include "level/stored_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
-#include "platform/core/saturating.h"
-#include "platform/store/preference_store.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
@@ -47,8 +45,7 @@ void EnvironmentWinPanel::ShowCoinsPanel() {
 void EnvironmentWinPanel::SetCoinsAmount(int amount) {
     if (coinsText)
         coinsText->text = " +" + std::to_string(amount);
-    PreferenceStore& prefs = PreferenceStore::Current();
-    prefs.SetInt(StoredKeys::kTotalCash, SaturatingAdd(prefs.GetInt(StoredKeys::kTotalCash), amount));
+    CoinBalance::Add(amount, "win");
 }
 
 void EnvironmentWinPanel::BounceCoin() {

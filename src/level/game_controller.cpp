@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/all_ads_manager.h"
+#include "level/coin_balance.h"
 #include "level/environment_controller.h"
 #include "level/game_configurations.h"
 #include "level/level_audio.h"
@@ -315,16 +316,12 @@ void GameController::NextLevel(bool) {}
 // ---------------------------------------------------------------------------
 // Coins: "totalcash" is the balance; CoinsCountID is refreshed from it first.
 
-void GameController::CollectCoins(int amount) {
-    SetCoinsCount(Prefs().GetInt(StoredKeys::kTotalCash));
-    SetCoinsCount(SaturatingAdd(CoinsCount(), amount));
-    Prefs().SetInt(StoredKeys::kTotalCash, CoinsCount());
+void GameController::CollectCoins(int amount, std::string_view what) {
+    SetCoinsCount(CoinBalance::Add(amount, what));
 }
 
-void GameController::SpendCoins(int amount) {
-    SetCoinsCount(Prefs().GetInt(StoredKeys::kTotalCash));
-    SetCoinsCount(SaturatingSub(CoinsCount(), amount));
-    Prefs().SetInt(StoredKeys::kTotalCash, CoinsCount());
+void GameController::SpendCoins(int amount, std::string_view what) {
+    SetCoinsCount(CoinBalance::Add(-static_cast<int64_t>(amount), what));
 }
 
 void GameController::CollectCoinsTemp(int) {

@@ -6,6 +6,7 @@
 // keys; the board belongs to the level controller and the level builder.
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/behaviour.h"
 
@@ -79,8 +80,9 @@ class GameController : public Behaviour {
     static void NextLevel(bool withTransition);
 
     // The balance lives in "totalcash"; CoinsCountID mirrors it.
-    static void CollectCoins(int amount);
-    static void SpendCoins(int amount);
+    // `what`: the word the coin ledger knows the movement by (see CoinBalance).
+    static void CollectCoins(int amount, std::string_view what);
+    static void SpendCoins(int amount, std::string_view what);
     static void CollectCoinsTemp(int amount);
 
     static void SetCarSkin(const CarSkinProduct& product);

@@ -174,7 +174,7 @@ void HintController::Finish() {
     }
     MovableController* car = searchedCars_[static_cast<std::size_t>(job->move->car)];
     if (price_ > 0)
-        GameController::SpendCoins(price_);
+        GameController::SpendCoins(price_, "hint");
     price_ = 0;
     ++hintsUsed_;
     shownCar_ = car;

@@ -1,10 +1,10 @@
 #include "presentation/menu_manager.h"
 
+#include "level/coin_balance.h"
 #include "level/game_controller.h"
 #include "level/stored_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
-#include "platform/core/saturating.h"
 #include "platform/core/statics.h"
 #include "platform/device/application.h"
 #include "platform/device/system_bridge.h"
@@ -232,7 +232,7 @@ void MenuManager::FreeCoins_Clicked() {
 }
 
 void MenuManager::_CoinsCallback() {
-    Prefs().SetInt(StoredKeys::kTotalCash, SaturatingAdd(Prefs().GetInt(StoredKeys::kTotalCash), kFreeCoins));
+    CoinBalance::Add(kFreeCoins, "free coins");
     AdRequests::freeCoins_Shop();
 }
 

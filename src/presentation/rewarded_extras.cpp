@@ -6,11 +6,11 @@
 #include <string>
 
 #include "ads/all_ads_manager.h"
+#include "level/coin_balance.h"
 #include "level/stored_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
-#include "platform/core/saturating.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -134,7 +134,7 @@ void GameUIController::run_rewaded_Gameplay() {
 
 void GameUIController::RewardedADGift_GamePlay() {
     StartRoutine(display_Rewarded_Pannel());
-    Prefs().SetInt(StoredKeys::kTotalCash, SaturatingAdd(Prefs().GetInt(StoredKeys::kTotalCash), kGiftCoins));
+    CoinBalance::Add(kGiftCoins, "gift");
 }
 
 Routine GameUIController::display_Rewarded_Pannel() {
@@ -155,7 +155,7 @@ void GameUIController::Adcallback() {
     const int levelCash = levelCashSaved;
     SetText(_LevelCoins, std::to_string(2 * levelCash));
     levelCashSaved = 2 * levelCash;
-    Prefs().SetInt(StoredKeys::kTotalCash, SaturatingAdd(Prefs().GetInt(StoredKeys::kTotalCash), levelCash));
+    CoinBalance::Add(levelCash, "double level coins");
 }
 
 }  // namespace velmora

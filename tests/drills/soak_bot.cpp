@@ -22,6 +22,7 @@
 
 #include "app/harness/headless_run.h"
 #include "board_checks.h"
+#include "coin_ledger.h"
 #include "level/stored_keys.h"
 #include "platform/core/log.h"
 #include "platform/store/preference_store.h"
@@ -38,10 +39,6 @@
 namespace velmora::drills {
 namespace {
 
-// No grant of the game comes near this in one input; a balance that wraps at
-// the int limit jumps by about 4e9.
-constexpr int64_t kLargestStep = 100000;
-
 long ResidentKilobytes() {
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
@@ -55,7 +52,7 @@ struct Soak {
     std::string levels;
 
     RandomPlayer player{1};
-    int64_t credits = 0, debits = 0;
+    CoinLedger ledger;
     int64_t balance = 0;
     long levelsAdvanced = 0, runs = 0, steps = 0;
     int lastActive = 0;
@@ -100,12 +97,9 @@ struct Soak {
         if (!PreferenceStore::HasCurrent())
             return;
         PreferenceStore& prefs = PreferenceStore::Current();
-        const int64_t now = prefs.GetInt(StoredKeys::kTotalCash);
-        const int64_t step = now - balance;
-        if (step > kLargestStep || step < -kLargestStep)
-            Fail("the coin balance jumped from " + std::to_string(balance) + " to " + std::to_string(now));
-        (step > 0 ? credits : debits) += step > 0 ? step : -step;
-        balance = now;
+        balance = prefs.GetInt(StoredKeys::kTotalCash);
+        for (const std::string& f : ledger.Faults(balance))
+            Fail(f);
         if (balance < 0)
             Fail("the coin balance is negative: " + std::to_string(balance));
         const int active = prefs.GetInt(StoredKeys::kActiveLevel);
@@ -113,7 +107,6 @@ struct Soak {
             levelsAdvanced += active - lastActive;
         lastActive = active;
     }
-    int64_t startBalance = 0;
 };
 
 int Main(int argc, char** argv) {
@@ -153,17 +146,11 @@ int Main(int argc, char** argv) {
         options.levels = soak.levels;
         options.seed = soak.seed + static_cast<uint64_t>(soak.runs);
         ++soak.runs;
-        bool first = true;
         const int status = harness::PlayFrom(
             options,
             [&]() -> std::optional<harness::ScriptCommand> {
                 Log::SetEnabled(true);
                 out.str("");
-                if (first) {
-                    // A new run starts from what the last one saved.
-                    soak.balance = soak.startBalance + soak.credits - soak.debits;
-                    first = false;
-                }
                 soak.Check();
                 ++soak.steps;
                 if (soak.player.swipes == soak.target / 10 && soak.warmRss == 0)
@@ -186,9 +173,14 @@ int Main(int argc, char** argv) {
     std::cout << "soak: seed " << soak.seed << ", " << p.swipes << " swipes, " << p.clicks << " clicks, "
               << p.waits << " waits, " << p.adAnswers << " ad answers, " << p.networkFlaps
               << " network flaps, " << p.appSwitches << " app switches; " << soak.levelsAdvanced
-              << " levels advanced over " << soak.runs << " runs; coins +" << soak.credits << " -"
-              << soak.debits << " = " << soak.balance << "; RSS " << soak.warmRss << " kB after warm-up, "
-              << soak.endRss << " kB at the end\n";
+              << " levels advanced over " << soak.runs << " runs; coins +" << soak.ledger.credits << " -"
+              << soak.ledger.debits << " = " << soak.balance << " (";
+    const char* separator = "";
+    for (const auto& [what, count] : soak.ledger.movements) {
+        std::cout << separator << count << " " << what;
+        separator = ", ";
+    }
+    std::cout << "); RSS " << soak.warmRss << " kB after warm-up, " << soak.endRss << " kB at the end\n";
 #ifndef VELMORA_ASAN
     // The sanitizer's quarantine grows for a long while: flat memory is judged
     // in the plain build only.

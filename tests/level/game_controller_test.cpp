@@ -7,6 +7,7 @@
 #include <set>
 
 #include "game_fixture.h"
+#include "level/coin_balance.h"
 #include "level/environment_controller.h"
 #include "level/game_controller.h"
 #include "level/level_controller.h"
@@ -176,14 +177,20 @@ TEST_F(GameControllerTest, CoinsGoThroughTotalcashAndLeaveTheMirrorEqualToIt) {
     StartGameScene();
     prefs().SetInt(StoredKeys::kTotalCash, 50);
     settings().SetInt(Key::CoinsCountID, 7);
+    std::vector<std::pair<std::string, int64_t>> heard;
+    CoinBalance::SetListener(
+        [&](std::string_view what, int64_t amount) { heard.emplace_back(what, amount); });
 
-    GameController::CollectCoins(10);
+    GameController::CollectCoins(10, "prize");
     EXPECT_EQ(prefs().GetInt(StoredKeys::kTotalCash), 60);
     EXPECT_EQ(settings().GetInt(Key::CoinsCountID), 60);
 
-    GameController::SpendCoins(100);  // no check: callers test the balance first
+    GameController::SpendCoins(100, "purchase");  // no check: callers test the balance first
     EXPECT_EQ(prefs().GetInt(StoredKeys::kTotalCash), -40);
     EXPECT_EQ(settings().GetInt(Key::CoinsCountID), -40);
+    CoinBalance::SetListener(nullptr);
+    using Heard = std::vector<std::pair<std::string, int64_t>>;
+    EXPECT_EQ(heard, (Heard{{"prize", 10}, {"purchase", -100}})) << "the ledger hears each movement";
 
     prefs().SetInt(StoredKeys::kTotalCash, 30);
     GameController::CollectCoinsTemp(5);
@@ -212,11 +219,11 @@ TEST_F(GameControllerTest, CountersAndTheBalanceAtTheIntLimitsSaturate) {
     EXPECT_EQ(Current(), Actual());
 
     prefs().SetInt(StoredKeys::kTotalCash, kMax - 5);
-    GameController::CollectCoins(100);
+    GameController::CollectCoins(100, "test");
     EXPECT_EQ(prefs().GetInt(StoredKeys::kTotalCash), kMax);
     EXPECT_EQ(settings().GetInt(Key::CoinsCountID), kMax);
     prefs().SetInt(StoredKeys::kTotalCash, kMin + 5);
-    GameController::SpendCoins(100);
+    GameController::SpendCoins(100, "test");
     EXPECT_EQ(prefs().GetInt(StoredKeys::kTotalCash), kMin);
 }
 
