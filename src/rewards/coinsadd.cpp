@@ -3,10 +3,10 @@
 #include <string>
 
 #include "ads/all_ads_manager.h"
+#include "level/coin_balance.h"
 #include "level/stored_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/core/saturating.h"
 #include "platform/core/statics.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/text.h"
@@ -21,12 +21,6 @@ const bool kStatics = Statics::OnSceneUnload([] { Coinsadd::instance = nullptr; 
 
 PreferenceStore& Prefs() {
     return PreferenceStore::Current();
-}
-
-int Credit(int amount) {
-    const int balance = SaturatingAdd(Prefs().GetInt(StoredKeys::kTotalCash), amount);
-    Prefs().SetInt(StoredKeys::kTotalCash, balance);
-    return balance;
 }
 
 }  // namespace
@@ -47,7 +41,7 @@ void Coinsadd::WatchAd() {
 }
 
 void Coinsadd::_CoinsCallback() {
-    currentCoins = Credit(kVideoCoins);
+    currentCoins = CoinBalance::Add(kVideoCoins, "store video coins");
     Show();
 }
 
@@ -56,7 +50,7 @@ void Coinsadd::AddCoins(int amount) {
         Log::Warning("Attempted to add non-positive amount of coins.");
         return;
     }
-    currentCoins = Credit(amount);
+    currentCoins = CoinBalance::Add(amount, "wheel coins");
     Show();
     Log::Info("Added " + std::to_string(amount) + " coins. Total coins: " + std::to_string(currentCoins));
 }

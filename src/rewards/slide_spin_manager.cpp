@@ -3,15 +3,13 @@
 #include <cctype>
 #include <charconv>
 
-#include "level/stored_keys.h"
+#include "level/coin_balance.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
-#include "platform/core/saturating.h"
 #include "platform/core/transform.h"
 #include "platform/kit/random.h"
 #include "platform/kit/snap_list_view.h"
-#include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -101,8 +99,7 @@ void SlideSpinManager::ReadResult() {
 Routine SlideSpinManager::ShowReward() {
     SetActive(reward_dialog, true);
     SetText(coinstext, std::to_string(SlideSpincoins));
-    PreferenceStore& prefs = PreferenceStore::Current();
-    prefs.SetInt(StoredKeys::kTotalCash, SaturatingAdd(prefs.GetInt(StoredKeys::kTotalCash), SlideSpincoins));
+    CoinBalance::Add(SlideSpincoins, "slide spin");
     co_await WaitSeconds{kDialogSeconds};
     SetActive(reward_dialog, false);
     // The dialog goes by itself: the spin must not stay locked behind it.

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "level/coin_balance.h"
 #include "level/stored_keys.h"
 #include "platform/core/game_object.h"
-#include "platform/core/saturating.h"
 #include "platform/core/statics.h"
 #include "platform/core/transform.h"
 #include "platform/store/preference_store.h"
@@ -110,7 +110,7 @@ void store_Manager::Purchase(const Row& row, int index) {
         Show(button, kPrice, false);
         Show(button, kSelected, true);
         Prefs().SetInt(row.indexKey, index);
-        Prefs().SetInt(StoredKeys::kTotalCash, SaturatingSub(balance, item_Price));
+        CoinBalance::Add(-static_cast<int64_t>(item_Price), "purchase");
         Prefs().SetInt(UnlockedKey(row.unlockedPrefix, index), 1);
         (this->*row.select)(index);
         // Coins spent are kept at once, with what they bought.

@@ -1,5 +1,7 @@
 #include "rewards/wheel_manager.h"
 
+#include "level/coin_balance.h"
+#include "level/stored_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/core/saturating.h"
@@ -56,8 +58,12 @@ void WheelManager::OnSector(int sector) {
     if (amount > 0) {
         money = SaturatingAdd(money, amount);
         SetText(winT, std::to_string(amount));
-        PreferenceStore& prefs = PreferenceStore::Current();
-        prefs.SetInt(totalcashStr, SaturatingAdd(prefs.GetInt(totalcashStr), amount));
+        if (totalcashStr == StoredKeys::kTotalCash) {
+            CoinBalance::Add(amount, "wheel");
+        } else {
+            PreferenceStore& prefs = PreferenceStore::Current();
+            prefs.SetInt(totalcashStr, SaturatingAdd(prefs.GetInt(totalcashStr), amount));
+        }
         UpdateText();
     }
     Invoke("show_popup", kPopupDelay, [this] { show_popup(); });

@@ -20,6 +20,11 @@ constexpr Movement kMovements[] = {
     {"gift", 50, 50},                   // the in-game gift video
     {"double level coins", 1, 100000},  // the level's coins once more, after a video
     {"hint", -50, -50},                 // a hint bought with coins
+    {"store video coins", 50, 50},      // the coin store's rewarded video
+    {"wheel coins", 100, 500},          // the prize wheel's sector, through the coin store
+    {"wheel", 100, 500},                // the prize wheel's sector, straight into the balance
+    {"slide spin", 0, 100000},          // the slide spin's lit buttons
+    {"purchase", -100000, -1},          // a skin bought in the store
 };
 
 const Movement* Find(std::string_view what) {
