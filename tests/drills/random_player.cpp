@@ -8,6 +8,7 @@
 #include "level/game_controller.h"
 #include "level/level_objects_spawner.h"
 #include "platform/ads_sdk/ads_sdk.h"
+#include "platform/ads_sdk/consent_info.h"
 #include "platform/core/runtime.h"
 #include "platform/device/app_lifecycle.h"
 #include "platform/ui/button.h"
@@ -52,6 +53,12 @@ std::optional<ScriptCommand> RandomPlayer::AnswerTheScreen() {
         c.kind = ScriptCommand::Kind::App;
         c.name = "foreground";
         ++appSwitches;
+        return c;
+    }
+    if (ads_sdk::ConsentInformation::Current().formOnScreen()) {
+        c.kind = ScriptCommand::Kind::Consent;
+        c.name = Chance(0.5) ? "accept" : "refuse";
+        ++consentAnswers;
         return c;
     }
     if (ads_sdk::AdsSdk::Current().adOnScreen()) {

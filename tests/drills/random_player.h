@@ -1,9 +1,9 @@
 #pragma once
 // A seeded random player for the drills: swipes on the cars on the board,
-// clicks on the buttons a player can see, answers the full-screen ad on screen,
-// and now and then flaps the network or sends the app to the background and
-// back. It reads the running game to choose, so every input is one a player
-// could give.
+// clicks on the buttons a player can see, answers the consent form and the
+// full-screen ad on screen, and now and then flaps the network or sends the
+// app to the background and back. It reads the running game to choose, so
+// every input is one a player could give.
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +19,8 @@ class RandomPlayer {
 
     harness::ScriptCommand Next();
 
-    long swipes = 0, clicks = 0, waits = 0, adAnswers = 0, networkFlaps = 0, appSwitches = 0;
+    long swipes = 0, clicks = 0, waits = 0, adAnswers = 0, consentAnswers = 0, networkFlaps = 0,
+         appSwitches = 0;
 
   private:
     std::optional<harness::ScriptCommand> AnswerTheScreen();

@@ -171,10 +171,11 @@ int Main(int argc, char** argv) {
 
     const RandomPlayer& p = soak.player;
     std::cout << "soak: seed " << soak.seed << ", " << p.swipes << " swipes, " << p.clicks << " clicks, "
-              << p.waits << " waits, " << p.adAnswers << " ad answers, " << p.networkFlaps
-              << " network flaps, " << p.appSwitches << " app switches; " << soak.levelsAdvanced
-              << " levels advanced over " << soak.runs << " runs; coins +" << soak.ledger.credits << " -"
-              << soak.ledger.debits << " = " << soak.balance << " (";
+              << p.waits << " waits, " << p.adAnswers << " ad answers, " << p.consentAnswers
+              << " consent answers, " << p.networkFlaps << " network flaps, " << p.appSwitches
+              << " app switches; " << soak.levelsAdvanced << " levels advanced over " << soak.runs
+              << " runs; coins +" << soak.ledger.credits << " -" << soak.ledger.debits << " = "
+              << soak.balance << " (";
     const char* separator = "";
     for (const auto& [what, count] : soak.ledger.movements) {
         std::cout << separator << count << " " << what;
