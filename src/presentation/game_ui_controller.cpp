@@ -177,11 +177,6 @@ void GameUIController::HideGameCompletePanel() {
     SetGamePanelActive(GamePanelType::GameComplete, false);
     UiAudio::PlayButtonAudio();
     SetGamePanelActive(GamePanelType::Main, true);
-    // The win dialog and the fail offer are panels of their own over the
-    // canvases: leaving the result closes them too, or they would stay over the
-    // next level.
-    SetActive(level_win_Ad_Pannel, false);
-    SetActive(level_Fail_Ad_Pannel, false);
 }
 
 void GameUIController::HideAllPanels() {
@@ -333,7 +328,6 @@ void GameUIController::skipcallback() {
     if (!isSkipped) {
         SetGamePanelActive(GamePanelType::GameFail, false);
         SetGamePanelActive(GamePanelType::Main, true);
-        SetActive(level_Fail_Ad_Pannel, false);
         UITouchHandler::Enabled = true;
         Prefs().SetInt(StoredKeys::kPathSave, 0);
         // A second reward within the second does not skip a second level.

@@ -161,6 +161,17 @@ class GameUIController : public UICanvasAbstract {
     // A shield runs: seconds of it left (0 when none).
     float ShieldSecondsLeft() const;
 
+    // The slide multiplier's reward, and its delayed calls. Defined with the
+    // multiplier in rewards/xmulti_reward.cpp: the rewards layer builds on
+    // this one, not the other way round.
+    static constexpr float kShowVideoDelay = 0.1f;
+    static constexpr float kXmultPopupSeconds = 3.0f;
+    void x_multi_video();
+    void Rewarded_XMultiple();
+    void showvideo();
+    void after_xmulti();
+    void hide_xmult_popup();
+
     // Named delayed calls.
     void showLevelCOmplteDialog();
     void ShowHomeReplayButtons();

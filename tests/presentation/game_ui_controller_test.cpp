@@ -139,6 +139,9 @@ TEST_F(GameUIControllerTest, DecliningTheFailOfferOpensTheFailCanvasAndReplayReb
     Play(testing::LevelsJson(testing::OneCarLevels(3)));
     ui->ShowGameFailPanel();
     EXPECT_EQ(ui->VisiblePanel(), std::optional<std::string>("level_Fail_Ad_Pannel"));
+    // The miss-out counts itself into view first.
+    EXPECT_EQ(FindButtonByName("missout_btn"), nullptr);
+    Advance(1.5);
     ASSERT_NE(FindButtonByName("missout_btn"), nullptr);
     FindButtonByName("missout_btn")->Click();
     EXPECT_FALSE(ui->level_Fail_Ad_Pannel->activeSelf());

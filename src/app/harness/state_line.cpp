@@ -16,6 +16,8 @@
 #include "platform/core/runtime.h"
 #include "platform/kit/audio_facility.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "presentation/countdown_timer.h"
 #include "presentation/game_ui_controller.h"
@@ -23,6 +25,11 @@
 #include "presentation/menu_manager.h"
 #include "presentation/music_switch.h"
 #include "presentation/privacy_script.h"
+#include "rewards/double_reward_timer_on_win.h"
+#include "rewards/level_fail_script.h"
+#include "rewards/main_double_reward.h"
+#include "rewards/pannel_timmer.h"
+#include "rewards/xmulti_script.h"
 #include "traffic/movable_controller.h"
 #include "traffic/obstacle_controller.h"
 
@@ -72,6 +79,57 @@ std::string VisibleMenu() {
             return "loading_panel";
     }
     return "None";
+}
+
+// The reward panel in view, topmost first: its name, the seconds its text
+// counts down, whether it shows the coins a video paid, and its miss-out.
+nlohmann::ordered_json RewardState() {
+    nlohmann::ordered_json reward;
+    reward["panel"] = nullptr;
+    reward["countdown"] = nullptr;
+    reward["coinsReceived"] = false;
+    reward["missOut"] = nullptr;
+    auto shown = [](const GameObject* object) {
+        return object && object->activeInHierarchy() && !IsHiddenByCanvas(*object);
+    };
+    auto text = [](const Text* t) {
+        return t ? nlohmann::ordered_json(t->text) : nlohmann::ordered_json(nullptr);
+    };
+    XmultiScript* xmulti = XmultiScript::Instance;
+    if (xmulti && shown(xmulti->maximium_reward_Pannel)) {
+        reward["panel"] = xmulti->maximium_reward_Pannel->name();
+        reward["coinsReceived"] = shown(xmulti->xmult_rewarded_popup);
+    } else if (auto* win = FindObjectOfType<main_double_reward>(); win && shown(&win->gameObject())) {
+        reward["panel"] = win->gameObject().name();
+        reward["countdown"] = text(win->TimerText);
+        reward["coinsReceived"] = shown(win->coin_Reward_Pannel);
+    } else if (auto* fail = FindObjectOfType<level_Fail_Script>(); fail && shown(&fail->gameObject())) {
+        reward["panel"] = fail->gameObject().name();
+        reward["countdown"] = text(fail->TimerText);
+        if (auto* missOut = FindObjectOfType<Pannel_Timmer>())
+            reward["missOut"] = shown(missOut->missout_btn) ? nlohmann::ordered_json("shown")
+                                                            : text(missOut->timmer_Change_txt);
+    } else if (auto* bonus = FindObjectOfType<DoubleReward_TimerOnWin>();
+               bonus && shown(&bonus->gameObject())) {
+        reward["panel"] = bonus->gameObject().name();
+        reward["countdown"] = text(bonus->TimerText);
+        reward["coinsReceived"] = shown(bonus->coin_Reward_Pannel);
+        reward["missOut"] =
+            shown(bonus->miss_Out) ? nlohmann::ordered_json("shown") : nlohmann::ordered_json(nullptr);
+    }
+    return reward;
+}
+
+// The slide multiplier while it is in view: the slider, the coins on offer,
+// and whether it still sweeps.
+nlohmann::ordered_json MultiplierState() {
+    XmultiScript* xmulti = XmultiScript::Instance;
+    if (!xmulti || !xmulti->xmulty_panel || !xmulti->xmulty_panel->activeInHierarchy())
+        return nullptr;
+    return {{"value", xmulti->X_slider ? Round(xmulti->X_slider->value(), 2) : 0.0},
+            {"x_value", xmulti->x_value},
+            {"rewarded_cash", xmulti->rewarded_cash},
+            {"sweeping", xmulti->sweeping()}};
 }
 
 }  // namespace
@@ -146,6 +204,8 @@ nlohmann::ordered_json StateLine() {
     line["countdown"] = {
         {"label", countdown && countdown->timerText ? countdown->timerText->text : std::string()},
         {"counting", countdown && countdown->isCounting}};
+    line["reward"] = RewardState();
+    line["multiplier"] = MultiplierState();
     line["scene"] = Runtime::Current().activeSceneName();
     line["menu"] = VisibleMenu();
     // What is heard: the sound volume, the master volume, music and vibration on or off.

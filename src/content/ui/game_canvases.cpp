@@ -1,6 +1,7 @@
 #include "content/ui/game_canvases.h"
 
 #include "content/ui/power_ups.h"
+#include "content/ui/reward_panels.h"
 #include "content/ui/tutorial_hint.h"
 #include "content/ui/ui_kit.h"
 #include "platform/core/game_object.h"
@@ -25,7 +26,6 @@ namespace {
 // Sorting orders: the input surface lies below everything, the fade above.
 constexpr int kHudOrder = 10;
 constexpr int kPanelsOrder = 20;
-constexpr int kResultOrder = 30;
 // The tutorial hint lies under the dialogs, which hide it.
 constexpr int kTutorialOrder = 15;
 constexpr int kFadeOrder = 1000;
@@ -137,19 +137,21 @@ Canvas& BuildLevelFailed(Runtime& runtime, GameUIController& screen) {
     return canvas;
 }
 
-// Shown by the reward flows after the win dialog; it offers the same ways on.
+// Shown by the reward flows after the win dialog; it offers the same ways on,
+// and a bonus of its own.
 Canvas& BuildLevelComplete(Runtime& runtime, GameUIController& screen) {
     Canvas& canvas = MakeCanvas(runtime, "LevelCompleteCanvas", kPanelsOrder);
-    GameObject& box = Dialog(canvas.gameObject(), "LEVEL COMPLETE", kDialogBox);
+    GameObject& box = Dialog(canvas.gameObject(), "LEVEL COMPLETE", {900, 1000});
     GameUIController* s = &screen;
-    screen.level_CoinText = &CoinAmount(box, "LevelCoinText", Place::Centre({0, 160}, {620, 120}), "TOTAL");
+    screen.level_CoinText = &CoinAmount(box, "LevelCoinText", Place::Centre({0, 270}, {620, 120}), "TOTAL");
+    AddCompleteBonus(canvas, box);
     PrimaryButton(
-        box, "CompleteNextButton", Row(-30), "NEXT", [s] { s->NextLevelButton(); }, icon::kNext);
+        box, "CompleteNextButton", Row(-60), "NEXT", [s] { s->NextLevelButton(); }, icon::kNext);
     SecondaryButton(
-        box, "CompleteHomeButton", Place::Centre({-200, -250}, kHalfButton), "HOME", [s] { s->loadHome(); },
+        box, "CompleteHomeButton", Place::Centre({-200, -280}, kHalfButton), "HOME", [s] { s->loadHome(); },
         icon::kHome);
     SecondaryButton(
-        box, "CompleteReplayButton", Place::Centre({200, -250}, kHalfButton), "REPLAY",
+        box, "CompleteReplayButton", Place::Centre({200, -280}, kHalfButton), "REPLAY",
         [s] { s->ReplayLevelButton(); }, icon::kReplay);
     return canvas;
 }
@@ -162,45 +164,6 @@ Canvas& BuildSettings(Runtime& runtime, GameUIController& screen) {
         box, "CloseSettingsButton", Row(-310), "CLOSE", [s] { s->cross_setting_ads(); }, icon::kClose);
     close.onClick.AddListener([s] { s->ShowMainPanel(); });
     return canvas;
-}
-
-// The win dialog: the coins of the win, and after a second the ways on.
-void BuildWinDialog(Runtime& runtime, GameUIController& screen) {
-    Canvas& canvas = MakeCanvas(runtime, "level_win_Ad_Pannel", kResultOrder);
-    GameObject& box = Dialog(canvas.gameObject(), "LEVEL COMPLETE", kDialogBox);
-    GameUIController* s = &screen;
-    screen._LevelCoins =
-        &CoinAmount(box, "LevelCoinsText", Place::Centre({0, 180}, {640, 130}), "EARNED", 96);
-    screen._TotalCash = &CoinAmount(box, "TotalCashText", Place::Centre({0, 60}, {520, 90}), "TOTAL", 60);
-    screen.NextButton = &PrimaryButton(
-                             box, "NextButton", Row(-110), "NEXT", [s] { s->NextLevelButton(); }, icon::kNext)
-                             .gameObject();
-    screen.HomeButton = &SecondaryButton(
-                             box, "HomeButton", Place::Centre({-200, -310}, kHalfButton), "HOME",
-                             [s] { s->loadHome(); }, icon::kHome)
-                             .gameObject();
-    screen.ReplayButton = &SecondaryButton(
-                               box, "ReplayButton", Place::Centre({200, -310}, kHalfButton), "REPLAY",
-                               [s] { s->ReplayLevelButton(); }, icon::kReplay)
-                               .gameObject();
-    canvas.gameObject().SetActive(false);
-    screen.level_win_Ad_Pannel = &canvas.gameObject();
-}
-
-// The offer after a pedestrian was hit; going on opens the level-failed canvas.
-void BuildFailOffer(Runtime& runtime, GameUIController& screen) {
-    Canvas& canvas = MakeCanvas(runtime, "level_Fail_Ad_Pannel", kResultOrder);
-    GameObject& panel = canvas.gameObject();
-    GameObject& box = Dialog(panel, "OOPS!", kDialogBox);
-    Caption(box, "Message", Place::Centre({0, 120}, {700, 200}), "A car ran into\na pedestrian", 56,
-            palette::kInk);
-    GameUIController* s = &screen;
-    GameObject* offer = &panel;
-    Button& missOut = PrimaryButton(
-        box, "missout_btn", Row(-250), "CONTINUE", [offer] { offer->SetActive(false); }, icon::kNext);
-    missOut.onClick.AddListener([s] { s->show_Level_Fail(); });
-    panel.SetActive(false);
-    screen.level_Fail_Ad_Pannel = &panel;
 }
 
 // Next level and replay rebuild the board at once: a veil of the fade's black,
@@ -236,6 +199,7 @@ void BuildGamePanels(Runtime& runtime, GameUIController& screen) {
         screen.gamePanels[i]->SetEnabled(false);
     BuildWinDialog(runtime, screen);
     BuildFailOffer(runtime, screen);
+    BuildMultiplierCanvas(runtime, screen);
 }
 
 void BuildBlackFade(Runtime& runtime, UIController& front) {
