@@ -143,15 +143,15 @@ Canvas& BuildLevelComplete(Runtime& runtime, GameUIController& screen) {
     Canvas& canvas = MakeCanvas(runtime, "LevelCompleteCanvas", kPanelsOrder);
     GameObject& box = Dialog(canvas.gameObject(), "LEVEL COMPLETE", {900, 1000});
     GameUIController* s = &screen;
-    screen.level_CoinText = &CoinAmount(box, "LevelCoinText", Place::Centre({0, 270}, {620, 120}), "TOTAL");
+    screen.level_CoinText = &CoinAmount(box, "LevelCoinText", Place::Centre({0, 235}, {620, 120}), "TOTAL");
     AddCompleteBonus(canvas, box);
     PrimaryButton(
-        box, "CompleteNextButton", Row(-60), "NEXT", [s] { s->NextLevelButton(); }, icon::kNext);
+        box, "CompleteNextButton", Row(-100), "NEXT", [s] { s->NextLevelButton(); }, icon::kNext);
     SecondaryButton(
-        box, "CompleteHomeButton", Place::Centre({-200, -280}, kHalfButton), "HOME", [s] { s->loadHome(); },
+        box, "CompleteHomeButton", Place::Centre({-200, -320}, kHalfButton), "HOME", [s] { s->loadHome(); },
         icon::kHome);
     SecondaryButton(
-        box, "CompleteReplayButton", Place::Centre({200, -280}, kHalfButton), "REPLAY",
+        box, "CompleteReplayButton", Place::Centre({200, -320}, kHalfButton), "REPLAY",
         [s] { s->ReplayLevelButton(); }, icon::kReplay);
     return canvas;
 }

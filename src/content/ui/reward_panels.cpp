@@ -26,7 +26,8 @@ constexpr int kRewardOrder = 30;
 constexpr int kMultiplierOrder = 35;
 
 constexpr Vec2 kWinBox{900, 1220};
-constexpr Vec2 kFailBox{900, 1040};
+constexpr Vec2 kFailBox{900, 980};
+constexpr Vec2 kMissOut{480, 140};
 constexpr Vec2 kMultiplierBox{960, 1180};
 constexpr Vec2 kStrip{780, 130};
 
@@ -50,6 +51,8 @@ Text& CountdownCoin(GameObject& parent, const std::string& name, const Place& pl
 Text& CountdownStrip(GameObject& parent, const std::string& name, const Place& place,
                      const std::string& words) {
     Image& strip = Plate(parent, name, place);
+    // Solid on the paper of a dialog, where a see-through plate reads grey.
+    strip.color = palette::kInk;
     const float h = place.size.y;
     Text& caption =
         Words(strip.gameObject(), "Words", {{0, 0}, {1, 1}, {0, 0.5f}, {h * 0.4f, 0}, {-h * 1.6f, -h * 0.3f}},
@@ -121,14 +124,14 @@ void BuildFailOffer(Runtime& runtime, GameUIController& screen) {
     Canvas& canvas = MakeCanvas(runtime, "level_Fail_Ad_Pannel", kRewardOrder);
     GameObject& panel = canvas.gameObject();
     GameObject& box = Dialog(panel, "OOPS!", kFailBox);
-    Caption(box, "Message", Place::Centre({0, 285}, {720, 140}), "A car ran into\na pedestrian", 52,
+    Caption(box, "Message", Place::Centre({0, 215}, {720, 140}), "A car ran into\na pedestrian", 52,
             palette::kInk);
     auto& offer = panel.AddComponent<level_Fail_Script>();
-    offer.TimerText = &CountdownCoin(box, "TimerText", Place::Centre({0, 120}, {150, 150}));
+    offer.TimerText = &CountdownCoin(box, "TimerText", Place::Centre({0, 55}, {150, 150}));
     PrimaryButton(
-        box, "Rewarded_ONFAIL", Row(-60), "CONTINUE", [o = &offer] { o->Rewarded_ONFAIL(); }, icon::kVideo);
+        box, "Rewarded_ONFAIL", Row(-110), "CONTINUE", [o = &offer] { o->Rewarded_ONFAIL(); }, icon::kVideo);
 
-    GameObject& missOut = MakeRect(box, "MissOut", Row(-280, {480, 140}));
+    GameObject& missOut = MakeRect(box, "MissOut", Row(-300, kMissOut));
     auto& timer = missOut.AddComponent<Pannel_Timmer>();
     timer.rewarded_levelFail_PANNEL = &panel;
     // The seconds sit where the button comes, under its face.
@@ -136,7 +139,7 @@ void BuildFailOffer(Runtime& runtime, GameUIController& screen) {
         &Caption(missOut, "timmer_Change_txt", Place::Centre({0, 0}, {200, 90}), "", 56, palette::kMutedInk);
     GameUIController* s = &screen;
     GameObject* dialog = &panel;
-    Button& button = SecondaryButton(missOut, "missout_btn", Place::Fill(), "NO THANKS",
+    Button& button = SecondaryButton(missOut, "missout_btn", Place::Centre({0, 0}, kMissOut), "NO THANKS",
                                      [dialog] { dialog->SetActive(false); });
     button.onClick.AddListener([s] { s->show_Level_Fail(); });
     timer.missout_btn = &button.gameObject();
@@ -145,13 +148,16 @@ void BuildFailOffer(Runtime& runtime, GameUIController& screen) {
 }
 
 void AddCompleteBonus(Canvas& canvas, GameObject& box) {
-    GameObject& holder = MakeRect(box, "DoubleReward_TimerOnWin", Row(130, kStrip));
+    GameObject& holder = MakeRect(box, "DoubleReward_TimerOnWin", Row(90, kStrip));
     auto& bonus = holder.AddComponent<DoubleReward_TimerOnWin>();
-    bonus.TimerText = &CountdownStrip(holder, "BonusOffer", Place::Centre({0, 0}, kStrip), "+50 BONUS COINS IN");
+    bonus.TimerText =
+        &CountdownStrip(holder, "BonusOffer", Place::Centre({0, 0}, kStrip), "+50 BONUS COINS IN");
     GameObject* strip = &holder;
-    Button& missOut =
-        IconButton(holder, "miss_Out", {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-55, 0}, {100, 100}},
-                   icon::kClose, [strip] { strip->SetActive(false); });
+    // Over the countdown's coin, once it has run out.
+    const float h = kStrip.y;
+    Button& missOut = IconButton(holder, "miss_Out",
+                                 {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-h * 0.12f, 0}, {h * 0.86f, h * 0.86f}},
+                                 icon::kClose, [strip] { strip->SetActive(false); });
     bonus.miss_Out = &missOut.gameObject();
     bonus.coin_Reward_Pannel =
         &CoinsReceived(box, "coin_Reward_Pannel", Place::Centre({0, 200}, {820, 300}), "+50");
