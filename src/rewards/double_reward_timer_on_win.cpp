@@ -1,16 +1,13 @@
 #include "rewards/double_reward_timer_on_win.h"
 
-#include "level/stored_keys.h"
+#include "level/coin_balance.h"
 #include "platform/core/game_object.h"
-#include "platform/core/saturating.h"
-#include "platform/store/preference_store.h"
 #include "presentation/optional_ui.h"
 
 namespace velmora {
 
 void DoubleReward_TimerOnWin::OnCountdownOver() {
-    PreferenceStore& prefs = PreferenceStore::Current();
-    prefs.SetInt(StoredKeys::kTotalCash, SaturatingAdd(prefs.GetInt(StoredKeys::kTotalCash), kCoins));
+    CoinBalance::Add(kCoins, "complete bonus");
     SetActive(miss_Out, true);
 }
 

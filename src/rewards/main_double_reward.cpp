@@ -1,17 +1,14 @@
 #include "rewards/main_double_reward.h"
 
-#include "level/stored_keys.h"
+#include "level/coin_balance.h"
 #include "platform/core/game_object.h"
-#include "platform/core/saturating.h"
-#include "platform/store/preference_store.h"
 #include "presentation/optional_ui.h"
 #include "rewards/xmulti_script.h"
 
 namespace velmora {
 
 void main_double_reward::_RewardedCallBack() {
-    PreferenceStore& prefs = PreferenceStore::Current();
-    prefs.SetInt(StoredKeys::kTotalCash, SaturatingAdd(prefs.GetInt(StoredKeys::kTotalCash), kCoins));
+    CoinBalance::Add(kCoins, "win bonus video");
     StartRoutine(ShowCoinsThenMultiplier());
 }
 

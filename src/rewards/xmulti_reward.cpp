@@ -5,10 +5,8 @@
 #include <string>
 
 #include "ads/all_ads_manager.h"
-#include "level/stored_keys.h"
+#include "level/coin_balance.h"
 #include "platform/core/game_object.h"
-#include "platform/core/saturating.h"
-#include "platform/store/preference_store.h"
 #include "presentation/game_ui_controller.h"
 #include "presentation/optional_ui.h"
 #include "rewards/xmulti_script.h"
@@ -38,9 +36,7 @@ void GameUIController::after_xmulti() {
     XmultiScript* xmulti = XmultiScript::Instance;
     if (!xmulti)
         return;
-    PreferenceStore& prefs = PreferenceStore::Current();
-    prefs.SetInt(StoredKeys::kTotalCash,
-                 SaturatingAdd(prefs.GetInt(StoredKeys::kTotalCash), xmulti->rewarded_cash));
+    CoinBalance::Add(xmulti->rewarded_cash, "multiplier");
     SetActive(xmulti->xmult_rewarded_popup, true);
     SetActive(xmulti->xmulty_panel, false);
     Invoke("hide_xmult_popup", kXmultPopupSeconds, [this] { hide_xmult_popup(); });

@@ -24,6 +24,9 @@ constexpr Movement kMovements[] = {
     {"wheel coins", 100, 500},          // the prize wheel's sector, through the coin store
     {"wheel", 100, 500},                // the prize wheel's sector, straight into the balance
     {"slide spin", 0, 100000},          // the slide spin's lit buttons
+    {"win bonus video", 200, 200},      // the win dialog's bonus, after a video
+    {"multiplier", 200, 800},           // the slide multiplier's x2 to x8 of 100, after a video
+    {"complete bonus", 50, 50},         // the level-complete canvas's bonus, when it runs out
     {"purchase", -100000, -1},          // a skin bought in the store
 };
 
