@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "coins_fixture.h"
 #include "platform/kit/timed_rewards.h"
 #include "rewards/integration_timed_rewards.h"
 #include "rewards/store_manager.h"
-#include "coins_fixture.h"
 
 namespace velmora {
 namespace {
@@ -116,6 +116,10 @@ TEST_F(StoreManagerTest, CharactersKeepTheirOwnKeys) {
 
 class TimedRewardsBridgeTest : public CoinsFixture {
   protected:
+    // The bridge lets go of the rewards as the runtime takes it down, so the
+    // runtime goes before the rewards do.
+    ~TimedRewardsBridgeTest() override { runtime.reset(); }
+
     void Open() {
         rewards = std::make_unique<TimedRewards>("chest", table, *prefs, [this] { return now; });
         GameObject& o = Object("IntegrationTimedRewards");
