@@ -11,6 +11,7 @@
 #include "platform/physics/bullet_bridge.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/pair_tracker.h"
+#include "platform/physics/right_angle_boxes.h"
 #include "platform/physics/rigidbody.h"
 
 namespace velmora {
@@ -181,6 +182,8 @@ struct PhysicsWorld::Impl {
         world.setForceUpdateAllAabbs(false);
         // Pairs of moved objects are found in one pass per step, not one per move.
         broadphase.m_deferedcollide = true;
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &rightAngleBoxes);
+        dispatcher.setNearCallback(bullet::NearCallback);
         filter.layers = &layers;
         world.getPairCache()->setOverlapFilterCallback(&filter);
     }
@@ -200,6 +203,7 @@ struct PhysicsWorld::Impl {
     bool refilterAll = false;
 
     btDefaultCollisionConfiguration configuration;
+    bullet::RightAngleBoxes::CreateFunc rightAngleBoxes;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -213,6 +217,7 @@ struct PhysicsWorld::Impl {
     std::vector<uint32_t> ids;                           // the entries' ids, side by side, for lookups
     std::vector<std::unique_ptr<DynamicBody>> dynamics;  // in the order they were made
     uint32_t nextId = 1;
+    uint64_t unregistered = 0;  // colliders that have left, ever
     uint64_t attachGeneration = 1;
 
     PairTracker tracker;
@@ -253,6 +258,7 @@ struct PhysicsWorld::Impl {
             e.owner->dirty = true;
         }
         tracker.Forget(e.id);
+        ++unregistered;
         ids.erase(ids.begin() + (it - entries.begin()));
         entries.erase(it);
     }
@@ -705,18 +711,26 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    bool Live(uint32_t id) const {
-        Entry* e = Find(id);
-        return e && !e->collider->gameObject().destroyPending();
-    }
-
     // Tells every component of `selfId`'s object (and of its rigid body's, when
     // that is another object) about the other party.
     void Deliver(uint32_t selfId, uint32_t otherId, const Report& r, bool flipNormals) {
-        if (!Live(selfId) || !Live(otherId))
+        // The two entries are looked up again only after a collider has left.
+        uint64_t seen = unregistered;
+        Entry* selfFound = Find(selfId);
+        Entry* otherFound = Find(otherId);
+        auto live = [&] {
+            if (seen != unregistered) {
+                seen = unregistered;
+                selfFound = Find(selfId);
+                otherFound = Find(otherId);
+            }
+            return selfFound && otherFound && !selfFound->collider->gameObject().destroyPending() &&
+                   !otherFound->collider->gameObject().destroyPending();
+        };
+        if (!live())
             return;
-        const Entry& selfEntry = *Find(selfId);
-        const Entry& otherEntry = *Find(otherId);
+        const Entry& selfEntry = *selfFound;
+        const Entry& otherEntry = *otherFound;
         Collider& self = *selfEntry.collider;
         Collider& other = *otherEntry.collider;
         GameObject* receivers[2] = {&self.gameObject(), nullptr};
@@ -741,7 +755,7 @@ struct PhysicsWorld::Impl {
                 // An earlier handler may have disabled, deactivated or destroyed
                 // either side (which also takes the receiver with it): check
                 // before every call, and touch nothing of a party that is gone.
-                if (!Live(selfId) || !Live(otherId) || i >= object->components().size())
+                if (!live() || i >= object->components().size())
                     return;
                 Component& target = *object->components()[i];
                 if (r.pair.trigger) {

@@ -15,6 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 using testing::Events;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 using testing::PhysicsFixture;
 
 class ContactTest : public PhysicsFixture {};
@@ -63,6 +64,67 @@ TEST_F(ContactTest, ContactCarriesTheOtherPartyAndNormalsPointTowardsTheOneTold)
     EXPECT_NEAR(seenByWall.normal().x, 1, 1e-4);
     EXPECT_NEAR(seenByCar.contacts.front().separation, -0.1f, 1e-3);
     EXPECT_NEAR(seenByCar.point().x, 1.55f, 0.06f);
+}
+
+// Boxes turned by right angles take the direct test; any other turn takes the
+// general one. Either way the car sees the shallowest way out of the wall.
+TEST_F(ContactTest, TurnedBoxesReportTheShallowestOverlap) {
+    struct Case {
+        const char* what;
+        Vec3 carEuler;
+        Vec3 carAt;
+        Vec3 wallEuler;
+        bool wallFirst;
+        bool touches;
+        Vec3 normal;  // as the car sees it
+        float separation;
+    };
+    // The car is 1.8 x 0.8 x 0.9, the wall a unit box at the origin.
+    const Case cases[] = {
+        {"along x, from -x", {0, 0, 0}, {-1.3f, 0, 0}, {0, 0, 0}, true, true, {-1, 0, 0}, -0.1f},
+        {"a quarter turn, from +x", {0, 90, 0}, {0.8f, 0, 0}, {0, 0, 0}, true, true, {1, 0, 0}, -0.15f},
+        {"three quarters, from +z", {0, 270, 0}, {0, 0, 1.3f}, {0, 0, 0}, false, true, {0, 0, 1}, -0.1f},
+        {"on its side, from below", {90, 0, 0}, {0.3f, -0.9f, 0}, {0, 0, 0}, true, true, {0, -1, 0}, -0.05f},
+        {"wall turned too", {0, 180, 0}, {0, 0, -0.6f}, {0, 90, 0}, false, true, {0, 0, -1}, -0.35f},
+        {"exactly touching", {0, 90, 0}, {0.95f, 0, 0}, {0, 0, 0}, true, false, {}, 0},
+        {"the wall's corner in, at 45",
+         {0, 45, 0},
+         {0.7475f, 0, 0.7475f},
+         {0, 0, 0},
+         true,
+         true,
+         {0.7071f, 0, 0.7071f},
+         -0.1f},
+        {"bounds overlap, shapes apart", {0, 45, 0}, {1.2f, 0, 1.2f}, {0, 0, 0}, true, false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runtime.reset();
+        runtime = std::make_unique<Runtime>();
+        GameObject* wall = nullptr;
+        if (c.wallFirst)
+            wall = Box("wall", Vec3(0));
+        GameObject* car = KinematicBox("car", Vec3(0, 0, 9), Vec3(1.8f, 0.8f, 0.9f));
+        if (!wall)
+            wall = Box("wall", Vec3(0));
+        wall->transform().SetEulerAngles(c.wallEuler);
+        car->transform().SetEulerAngles(c.carEuler);
+        Step();
+        car->transform().SetPosition(c.carAt);
+        Step();
+        const Collision& seen = car->GetComponent<testing::ReportRecorder>()->lastCollision;
+        if (!c.touches) {
+            EXPECT_THAT(TakeLog(), IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(TakeLog(), UnorderedElementsAre("wall enter car", "car enter wall"));
+        ASSERT_FALSE(seen.contacts.empty());
+        EXPECT_NEAR(glm::length(seen.normal() - c.normal), 0, 1e-3);
+        for (const ContactPoint& p : seen.contacts) {
+            EXPECT_NEAR(glm::length(p.normal - c.normal), 0, 1e-3);
+            EXPECT_NEAR(p.separation, c.separation, 1e-3);
+        }
+    }
 }
 
 TEST_F(ContactTest, TriggerEntryAndExitTellBothSidesAndNoContact) {
