@@ -2,10 +2,35 @@
 
 #include "level/stored_keys.h"
 #include "platform/core/game_object.h"
+#include "platform/core/runtime.h"
+#include "platform/core/statics.h"
 #include "platform/render/particle_system.h"
 #include "platform/store/preference_store.h"
 
 namespace velmora {
+
+namespace {
+// Every smoke on the lot asks for the same stored value every frame: the
+// first to ask in a frame reads the store, the others share its answer.
+struct StoredColour {
+    const PreferenceStore* store = nullptr;
+    uint64_t frame = 0;
+    int value = 0;
+};
+StoredColour gRead;
+const bool kStatics = Statics::OnRuntimeEnd([] { gRead = StoredColour{}; });
+
+int DustColourThisFrame(Runtime& runtime) {
+    const PreferenceStore& store = PreferenceStore::Current();
+    const uint64_t frame = runtime.time().frameCount();
+    if (gRead.store != &store || gRead.frame != frame) {
+        gRead.store = &store;
+        gRead.frame = frame;
+        gRead.value = store.GetInt(StoredKeys::kDustColour);
+    }
+    return gRead.value;
+}
+}  // namespace
 
 Color dust_colourChange::ColourFor(int dustColour) {
     switch (dustColour) {
@@ -32,7 +57,7 @@ void dust_colourChange::Update() {
 
 void dust_colourChange::Apply() {
     if (auto* particles = gameObject().GetComponent<ParticleSystem>())
-        particles->startColor = ColourFor(PreferenceStore::Current().GetInt(StoredKeys::kDustColour));
+        particles->startColor = ColourFor(DustColourThisFrame(gameObject().runtime()));
 }
 
 }  // namespace velmora

@@ -59,9 +59,13 @@ TEST_F(UiEffectsTest, TheSmokeTakesItsColourFromTheStoredDustColour) {
     testing::ScratchDir dir;
     PreferenceStore store(dir.path());
     PreferenceStore::SetCurrent(&store);
+    // Two smokes: the second shares the first one's read of the store.
     GameObject& object = *runtime->CreateObject("Smoke");
     auto& particles = object.AddComponent<ParticleSystem>();
     object.AddComponent<dust_colourChange>();
+    GameObject& other = *runtime->CreateObject("Smoke 2");
+    auto& otherParticles = other.AddComponent<ParticleSystem>();
+    other.AddComponent<dust_colourChange>();
     struct Case {
         int dust;
         Color colour;
@@ -72,8 +76,10 @@ TEST_F(UiEffectsTest, TheSmokeTakesItsColourFromTheStoredDustColour) {
         store.SetInt(StoredKeys::kDustColour, c.dust);
         Frames(1);
         EXPECT_EQ(particles.startColor, c.colour) << c.dust;
+        EXPECT_EQ(otherParticles.startColor, c.colour) << c.dust;
     }
     Destroy(&object);
+    Destroy(&other);
     Frames(1);
     PreferenceStore::SetCurrent(nullptr);
 }

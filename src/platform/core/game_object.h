@@ -3,10 +3,12 @@
 // transform with the hierarchy, and its components. Objects belong to the
 // runtime; Destroy takes effect at the end of the frame.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -89,6 +91,16 @@ class GameObject {
     bool destroyPending_ = false;
     uint64_t creationOrder_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The last few GetComponent answers, by type. Components are only ever
+    // added while the object lives and die all together with it, so the
+    // answers hold while the count stays the same and no destroy has begun.
+    struct Lookup {
+        const std::type_info* type = nullptr;
+        void* found = nullptr;
+    };
+    mutable std::array<Lookup, 4> lookups_{};
+    mutable size_t lookupsFor_ = 0;
+    mutable uint8_t nextLookup_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
@@ -104,10 +116,27 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    const bool remember = !destroyPending_;
+    if (remember) {
+        if (lookupsFor_ != components_.size()) {
+            lookups_ = {};
+            lookupsFor_ = components_.size();
+        }
+        for (const Lookup& l : lookups_)
+            if (l.type == &typeid(T))
+                return static_cast<T*>(l.found);
+    }
+    T* found = nullptr;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_)
-            return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+            found = t;
+            break;
+        }
+    if (remember) {
+        lookups_[nextLookup_] = Lookup{&typeid(T), found};
+        nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % lookups_.size());
+    }
+    return found;
 }
 
 template <class T>

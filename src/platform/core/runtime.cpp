@@ -1,6 +1,7 @@
 #include "platform/core/runtime.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/check.h"
@@ -26,9 +27,14 @@ Runtime::~Runtime() {
         DestroyTree(*root);
     objects_.clear();
     services_.clear();
-    serviceByType_.clear();
+    serviceBySlot_.clear();
     Statics::ResetAll();
     gCurrent = nullptr;
+}
+
+size_t Runtime::NewServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 Runtime& Runtime::Current() {

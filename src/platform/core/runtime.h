@@ -136,7 +136,14 @@ class Runtime {
     MainThreadQueue mainThread_;
 
     std::vector<std::unique_ptr<Service>> services_;
-    std::unordered_map<std::type_index, Service*> serviceByType_;
+    // Services by their type's slot: Get and Find run many times a frame.
+    std::vector<Service*> serviceBySlot_;
+    static size_t NewServiceSlot();
+    template <class T>
+    static size_t ServiceSlot() {
+        static const size_t slot = NewServiceSlot();
+        return slot;
+    }
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     HookList fixedUpdaters_{0, &Component::wantsFixedUpdate_, {}};
@@ -189,15 +196,18 @@ T& Runtime::Get() {
         return *existing;
     auto service = std::make_unique<T>(*this);
     T& ref = *service;
-    serviceByType_[std::type_index(typeid(T))] = service.get();
+    const size_t slot = ServiceSlot<T>();
+    if (slot >= serviceBySlot_.size())
+        serviceBySlot_.resize(slot + 1, nullptr);
+    serviceBySlot_[slot] = service.get();
     services_.push_back(std::move(service));
     return ref;
 }
 
 template <class T>
 T* Runtime::Find() const {
-    auto it = serviceByType_.find(std::type_index(typeid(T)));
-    return it == serviceByType_.end() ? nullptr : static_cast<T*>(it->second);
+    const size_t slot = ServiceSlot<T>();
+    return slot < serviceBySlot_.size() ? static_cast<T*>(serviceBySlot_[slot]) : nullptr;
 }
 
 // The current runtime's operations, as game code calls them.

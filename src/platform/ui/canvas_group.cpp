@@ -10,8 +10,12 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject& object, F visit) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        const GameObject& here = t->gameObject();
+        // Most objects have no group: the remembered lookup says so at once.
+        if (!here.GetComponent<CanvasGroup>())
+            continue;
         bool stop = false;
-        for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
+        for (const CanvasGroup* g : here.GetComponents<CanvasGroup>()) {
             if (!g->enabled())
                 continue;
             visit(*g);

@@ -64,7 +64,7 @@ Rect RectTransform::rect() const {
     return Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-void RectTransform::Layout() const {
+Rect RectTransform::Layout() const {
     Transform& t = transform();
     if (const Canvas* c = ScreenRootCanvasHere()) {
         // The root of a screen canvas spans the screen in pixel space.
@@ -78,13 +78,16 @@ void RectTransform::Layout() const {
         anchored_ = Vec2(0);
         written_ = t.localPosition();
         hasWritten_ = true;
-        return;
+        return rect();
     }
     Vec2 ref(0);
+    Vec2 size = sizeDelta;
     if (const RectTransform* p = parentRect()) {
-        p->Layout();
-        Rect pr = p->rect();
+        // The parent's rectangle comes back from its layout: asking rect()
+        // again would walk the whole chain once more at every level.
+        Rect pr = p->Layout();
         ref = pr.min() + pr.size() * glm::mix(anchorMin, anchorMax, pivot);
+        size = pr.size() * (anchorMax - anchorMin) + sizeDelta;
     }
     Vec3 lp = t.localPosition();
     // Someone moved the Transform since the last layout: keep the move.
@@ -96,6 +99,7 @@ void RectTransform::Layout() const {
     written_ = out;
     writtenRef_ = ref;
     hasWritten_ = true;
+    return Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 Vec2 RectTransform::anchoredPosition() const {

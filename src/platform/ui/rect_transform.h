@@ -73,7 +73,8 @@ class RectTransform : public Component {
     Canvas* rootCanvas() const;
 
   private:
-    void Layout() const;
+    // Lays out the parent chain and this element; returns rect().
+    Rect Layout() const;
     // Canvas on this object if it is a root canvas in screen space.
     const Canvas* ScreenRootCanvasHere() const;
 
