@@ -6,7 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +25,14 @@
 #include "support/one_level_file.h"
 
 namespace {
+
+// CPU time of every thread of the process (the renderer's own threads too).
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 double PeakMemoryMB() {
     std::ifstream status("/proc/self/status");
@@ -74,8 +85,12 @@ void BM_LargestLevelFrame(benchmark::State& state) {
         // Into play: the cars have popped in and the camera has turned.
         for (int i = 0; i < 180; ++i)
             desktop.Step(1.0f / 60.0f);
+        const double cpuBefore = ProcessCpuMs();
         for (auto _ : state)
             desktop.Step(1.0f / 60.0f);
+        state.counters["allThreadsCpuMs"] =
+            (ProcessCpuMs() - cpuBefore) /
+            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
         state.counters["level"] = level;
         state.counters["meshes"] = desktop.renderer().meshesDrawn();
         state.counters["peakMB"] = PeakMemoryMB();

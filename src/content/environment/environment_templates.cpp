@@ -72,7 +72,9 @@ class Builder {
         GameObject& o = Child(name, &parent);
         o.transform().SetLocalPosition(local);
         o.transform().SetLocalEulerAngles(Vec3(0, yaw, 0));
-        Shape("Kerb", o.transform(), MeshKind::Box, p_.kerb, Vec3(0, 0.05f, 0), Vec3(1, 0.1f, 0.25f));
+        GameObject& kerb =
+            Shape("Kerb", o.transform(), MeshKind::Box, p_.kerb, Vec3(0, 0.05f, 0), Vec3(1, 0.1f, 0.25f));
+        kerb.GetComponent<MeshRenderer>()->isStatic = true;
         return o.transform();
     }
 
@@ -90,8 +92,11 @@ class Builder {
 
     // The scenery of a block, on the ground beyond its two roads.
     void Scenery(Transform& block, const SceneryGround& ground) {
-        for (const MeshPtr& mesh : SceneryMeshes(p_, ground))
-            Child("Scenery", &block).AddComponent<MeshRenderer>().SetMesh(mesh);
+        for (const MeshPtr& mesh : SceneryMeshes(p_, ground)) {
+            auto& look = Child("Scenery", &block).AddComponent<MeshRenderer>();
+            look.SetMesh(mesh);
+            look.isStatic = true;
+        }
     }
 
   private:

@@ -36,6 +36,7 @@ class FrameRenderer {
     static std::vector<uint8_t> ReadPixels(int width, int height);
 
     int meshesDrawn() const { return meshesDrawn_; }
+    const SceneRenderer& scene() const { return scene_; }
     TextCache& texts() { return texts_; }
 
   private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -64,6 +65,19 @@ std::optional<glm::mat3> NormalMatrix(const Mat4& model) {
     return glm::inverseTranspose(m);
 }
 
+// FNV-1a over raw bytes: a key that changes whenever what it covers changes.
+uint64_t Mix(uint64_t key, const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i)
+        key = (key ^ bytes[i]) * 0x100000001B3ull;
+    return key;
+}
+
+const std::string& PatternedFragment() {
+    static const std::string source = "#define PARKING_PATTERN\n" + std::string(shaders::kSceneFragment);
+    return source;
+}
+
 }  // namespace
 
 Mat4 ShapeMatrix(const MeshRenderer& renderer) {
@@ -103,24 +117,26 @@ Vec3 SceneRenderer::LightDirection() {
 
 SceneRenderer::SceneRenderer(GlslDialect dialect)
     : program_(dialect, shaders::kSceneVertex, shaders::kSceneFragment),
+      patterned_(dialect, shaders::kSceneVertex, PatternedFragment()),
       depth_(dialect, shaders::kShadowVertex, shaders::kShadowFragment),
       sprites_(dialect, shaders::kSpriteVertex, shaders::kSpriteFragment),
       shadow_(kShadowMapSize) {}
 
-void SceneRenderer::DrawItem(const Item& item) {
-    program_.Set("uModel", item.model);
-    program_.Set("uNormalMatrix", item.normalMatrix);
-    program_.Set("uColor", item.color);
-    program_.Set("uAlbedo", item.albedo);
-    program_.Set("uGrayscale", item.grayscale);
-    program_.Set("uPattern", item.pattern ? 1 : 0);
-    program_.Set("uTiling", item.tiling);
-    program_.Set("uBlend", item.blend);
+void SceneRenderer::DrawItem(GlProgram& program, const Item& item) {
+    program.Set("uModel", item.model);
+    program.Set("uNormalMatrix", item.normalMatrix);
+    program.Set("uColor", item.color);
+    program.Set("uAlbedo", item.albedo);
+    program.Set("uGrayscale", item.grayscale);
+    if (item.pattern) {
+        program.Set("uTiling", item.tiling);
+        program.Set("uBlend", item.blend);
+    }
     meshes_.Draw(*item.renderer);
 }
 
-void SceneRenderer::DrawShadows(const std::vector<const Item*>& casters) {
-    shadow_.Begin();
+void SceneRenderer::DrawCasters(const std::vector<const Item*>& casters, bool still) {
+    still ? shadow_.BeginStill() : shadow_.Begin();
     depth_.Use();
     depth_.Set("uLightViewProjection", shadow_.lightViewProjection());
     glEnable(GL_DEPTH_TEST);
@@ -130,6 +146,32 @@ void SceneRenderer::DrawShadows(const std::vector<const Item*>& casters) {
         meshes_.Draw(*item->renderer);
     }
     shadow_.End();
+}
+
+void SceneRenderer::DrawShadows(const std::vector<const Item*>& casters) {
+    // The still pieces' layer is drawn again only when they or the sun's
+    // view changed: while the camera holds still, only what moves is drawn.
+    stillCasters_.clear();
+    movingCasters_.clear();
+    uint64_t key = Mix(0xCBF29CE484222325ull, &shadow_.lightViewProjection(), sizeof(Mat4));
+    for (const Item* item : casters) {
+        if (!item->renderer->isStatic) {
+            movingCasters_.push_back(item);
+            continue;
+        }
+        stillCasters_.push_back(item);
+        const MeshPtr& mesh = item->renderer->customMesh();
+        const uint64_t shape =
+            mesh ? mesh->id() : static_cast<uint64_t>(item->renderer->mesh()) | (1ull << 63);
+        key = Mix(key, &shape, sizeof(shape));
+        key = Mix(key, &item->model, sizeof(Mat4));
+    }
+    if (stillDraws_ == 0 || key != stillKey_) {
+        DrawCasters(stillCasters_, true);
+        stillKey_ = key;
+        ++stillDraws_;
+    }
+    DrawCasters(movingCasters_, false);
 }
 
 void SceneRenderer::DrawMeshes(const Camera& camera, const Vec2& clipOffset) {
@@ -188,38 +230,46 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const Vec2& clipOffset) {
     casters_ = static_cast<int>(casters.size());
     DrawShadows(casters);
 
-    program_.Use();
-    program_.Set("uViewProjection", viewProjection);
-    program_.Set("uClipOffset", clipOffset);
-    program_.Set("uLightDirection", toLight);
-    program_.Set("uSunColor", kSunColor);
-    program_.Set("uSkyAmbient", kSkyAmbient);
-    program_.Set("uGroundAmbient", kGroundAmbient);
-    program_.Set("uCameraPosition", camera.transform().position());
-    program_.Set("uShadowMatrix", shadow_.textureMatrix());
-    program_.Set("uShadowTexel", shadow_.texelSize());
-    program_.Set("uShadowNormalOffset", shadow_.texelWorldSize() * 1.5f);
-    program_.Set("uShadows", 1);
-    program_.Set("uShadowMap", 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadow_.texture());
-    glActiveTexture(GL_TEXTURE0);
     // Haze far off, into the background colour, scaled to how far the camera
     // stands from what it looks at.
     const Color bg = camera.backgroundColor;
-    program_.Set("uFogColor", Vec3(bg.r, bg.g, bg.b));
     Ray centre = camera.ViewportPointToRay(Vec3(0.5f, 0.5f, 0));
     float focus = centre.direction.y < -1e-3f ? -centre.origin.y / centre.direction.y : 40.0f;
-    program_.Set("uFogRange", Vec2(focus * 1.8f, focus * 4.0f));
+    for (GlProgram* program : {&patterned_, &program_}) {
+        program->Use();
+        program->Set("uViewProjection", viewProjection);
+        program->Set("uClipOffset", clipOffset);
+        program->Set("uLightDirection", toLight);
+        program->Set("uSunColor", kSunColor);
+        program->Set("uSkyAmbient", kSkyAmbient);
+        program->Set("uGroundAmbient", kGroundAmbient);
+        program->Set("uCameraPosition", camera.transform().position());
+        program->Set("uShadowMatrix", shadow_.textureMatrix());
+        program->Set("uShadowNormalOffset", shadow_.texelWorldSize() * 1.5f);
+        program->Set("uShadowMap", 1);
+        program->Set("uFogColor", Vec3(bg.r, bg.g, bg.b));
+        program->Set("uFogRange", Vec2(focus * 1.8f, focus * 4.0f));
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+    glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     drawn_ = 0;
-    for (const Item& item : opaque)
-        if (item.inView) {
-            DrawItem(item);
-            ++drawn_;
+    GlProgram* current = &program_;
+    auto draw = [this, &current](const Item& item) {
+        GlProgram* wanted = item.pattern ? &patterned_ : &program_;
+        if (wanted != current) {
+            wanted->Use();
+            current = wanted;
         }
+        DrawItem(*wanted, item);
+        ++drawn_;
+    };
+    for (const Item& item : opaque)
+        if (item.inView)
+            draw(item);
 
     std::stable_sort(clear.begin(), clear.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
@@ -227,10 +277,8 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const Vec2& clipOffset) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const Item& item : clear)
-        if (item.inView) {
-            DrawItem(item);
-            ++drawn_;
-        }
+        if (item.inView)
+            draw(item);
     glDepthMask(GL_TRUE);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, 0);

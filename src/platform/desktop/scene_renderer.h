@@ -4,6 +4,7 @@
 // ones back to front), lit by one sun whose shadows come from a shadow map
 // drawn first, then the particle puffs.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -37,19 +38,23 @@ class SceneRenderer {
     void DrawParticles(Runtime& runtime, const Camera& camera, const Vec2& clipOffset);
 
     // Renderers drawn by the last DrawMeshes, and of those how many cast
-    // into the shadow map, for tests and the frame figures.
+    // into the shadow map, for tests and the frame figures; how many times
+    // the kept shadows of still pieces have been drawn.
     int drawnCount() const { return drawn_; }
     int shadowCasterCount() const { return casters_; }
+    int stillShadowDraws() const { return stillDraws_; }
 
     // Frees what meshes that are gone left on the GPU; once a frame.
     void EndFrame() { meshes_.Sweep(); }
 
   private:
     struct Item;
-    void DrawItem(const Item& item);
+    void DrawItem(GlProgram& program, const Item& item);
+    void DrawCasters(const std::vector<const Item*>& casters, bool still);
     void DrawShadows(const std::vector<const Item*>& casters);
 
     GlProgram program_;
+    GlProgram patterned_;
     GlProgram depth_;
     GlProgram sprites_;
     MeshLibrary meshes_;
@@ -57,6 +62,9 @@ class SceneRenderer {
     ShadowMap shadow_;
     int drawn_ = 0;
     int casters_ = 0;
+    int stillDraws_ = 0;
+    uint64_t stillKey_ = 0;
+    std::vector<const Item*> stillCasters_, movingCasters_;
 };
 
 }  // namespace velmora::desktop

@@ -14,6 +14,10 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPosition;
 // World to the shadow map's texture space, and how far along its normal a
 // point is looked up there (so that a surface does not shadow itself).
 uniform mat4 uShadowMatrix;
@@ -21,57 +25,66 @@ uniform float uShadowNormalOffset;
 // A shift of the whole view in clip units: the vibration shake.
 uniform vec2 uClipOffset;
 out vec3 vWorldPosition;
-out vec3 vNormal;
 out vec2 vUv;
 out vec3 vBase;
-out vec2 vShineGlow;
+// The light that does not depend on the shadow, worked out per vertex: the
+// pieces are flat-faced, so it is the same across a face. (ambient, facing
+// the sun, highlight, glow).
+out vec3 vAmbient;
+out vec3 vSunHighlightGlow;
 out vec3 vShadowCoord;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
     vBase = mix(aColor, uColor.rgb, aLook.x);
-    vShineGlow = aLook.yz;
-    vec3 n = normalize(vNormal);
+    vec3 n = normalize(uNormalMatrix * aNormal);
     vShadowCoord = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
+    vec3 toEye = normalize(uCameraPosition - world.xyz);
+    // Two-sided: a quad seen from behind is lit as its front.
+    if (dot(n, toEye) < 0.0)
+        n = -n;
+    vAmbient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    // The highlight, the 32nd power by squaring.
+    float h = max(dot(n, normalize(uLightDirection + toEye)), 0.0);
+    h *= h;
+    h *= h;
+    h *= h;
+    h *= h;
+    h *= h;
+    vSunHighlightGlow = vec3(max(dot(n, uLightDirection), 0.0), 0.12 * aLook.y * h, aLook.z);
     gl_Position = uViewProjection * world;
     gl_Position.xy += uClipOffset * gl_Position.w;
 }
 )";
 
-// One sun with a shadow map (four filtered taps: soft edges), a sky/ground
-// ambient, a highlight, light of its own for lamps, and haze towards the
-// background far off. "_Albedo" is added on top as shine, then
-// "_GrayscaleIntensity" blends towards grey. The parking pattern paints a bay
-// line along every cell edge (cells are world units) in its play look (blend
-// 0) and yellow and dark chevrons, "_Tiling".x tiles across, in its start
-// look (1).
+// One sun with a shadow map (one filtered tap: each edge blends over a
+// texel), a sky/ground ambient, a highlight, light of its own for lamps, and
+// haze towards the background far off. "_Albedo" is added on top as shine,
+// then "_GrayscaleIntensity" blends towards grey. Built with PARKING_PATTERN
+// defined, it paints a bay line along every cell edge (cells are world units)
+// in its play look (blend 0) and yellow and dark chevrons, "_Tiling".x tiles
+// across, in its start look (1): only the lot pays for that.
 const std::string_view kSceneFragment = R"(
 in vec3 vWorldPosition;
-in vec3 vNormal;
 in vec2 vUv;
 in vec3 vBase;
-in vec2 vShineGlow;
+in vec3 vAmbient;
+in vec3 vSunHighlightGlow;
 in vec3 vShadowCoord;
 uniform vec4 uColor;
 uniform vec4 uAlbedo;
 uniform float uGrayscale;
-uniform vec3 uLightDirection;
 uniform vec3 uSunColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform int uShadows;
 uniform highp sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
-uniform int uPattern;
 uniform vec4 uTiling;
 uniform float uBlend;
 layout(location = 0) out vec4 fragColor;
 
+#ifdef PARKING_PATTERN
 // 1 on a line of half width `width` about every whole x, 0 off it, smoothed
 // over a pixel.
 float Band(float x, float width) {
@@ -88,48 +101,29 @@ vec3 ParkingPattern(vec3 asphalt) {
     vec3 start = mix(vec3(0.96, 0.78, 0.12), vec3(0.16, 0.16, 0.18), chevron);
     return mix(play, start, clamp(uBlend, 0.0, 1.0));
 }
+#endif
 
+// Outside the map (far off) everything is in the sun.
 float Sunlit() {
     vec3 p = vShadowCoord;
-    if (uShadows == 0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
         return 1.0;
-    // Each tap compares its four texels and blends them: sixteen in all.
-    float d = uShadowTexel * 0.75;
-    float s = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z));
-    return s * 0.25;
+    return texture(uShadowMap, p);
 }
 
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 toEye = uCameraPosition - vWorldPosition;
-    float eyeDistance = length(toEye);
-    toEye /= eyeDistance;
-    // Two-sided: a quad seen from behind is lit as its front.
-    if (dot(n, toEye) < 0.0)
-        n = -n;
     vec3 base = vBase;
-    if (uPattern == 1)
-        base = ParkingPattern(base);
-    float facing = max(dot(n, uLightDirection), 0.0);
-    float sun = facing > 0.0 ? facing * Sunlit() : 0.0;
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 lit = base * (ambient + uSunColor * sun);
-    // The highlight, the 32nd power by squaring (cheaper than pow on a
-    // software renderer).
-    float h = max(dot(n, normalize(uLightDirection + toEye)), 0.0);
-    h *= h;
-    h *= h;
-    h *= h;
-    h *= h;
-    h *= h;
-    lit += vec3(0.12 * vShineGlow.x * h * min(sun * 4.0, 1.0));
-    lit = mix(lit, base, vShineGlow.y);
+#ifdef PARKING_PATTERN
+    base = ParkingPattern(base);
+#endif
+    float sun = vSunHighlightGlow.x * Sunlit();
+    vec3 lit = base * (vAmbient + uSunColor * sun);
+    lit += vec3(vSunHighlightGlow.y * min(sun * 4.0, 1.0));
+    lit = mix(lit, base, vSunHighlightGlow.z);
     lit += uAlbedo.rgb;
     float grey = dot(lit, vec3(0.299, 0.587, 0.114));
     lit = mix(lit, vec3(grey), clamp(uGrayscale, 0.0, 1.0));
+    float eyeDistance = length(uCameraPosition - vWorldPosition);
     lit = mix(lit, uFogColor, smoothstep(uFogRange.x, uFogRange.y, eyeDistance));
     fragColor = vec4(lit, uColor.a);
 }

@@ -19,12 +19,15 @@ namespace {
 constexpr float kReach = 34.0f;
 }  // namespace
 
-ShadowMap::ShadowMap(int size) : size_(size) {
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+namespace {
+
+GLuint DepthTexture(int size) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                  nullptr);
-    // Compared in the sampler, and blended between neighbours: each tap is
+    // Compared in the sampler, and blended between neighbours: one tap is
     // already a small filtered patch.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -33,23 +36,44 @@ ShadowMap::ShadowMap(int size) : size_(size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
 
+GLuint DepthFramebuffer(GLuint texture) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     VELMORA_CHECK(status == GL_FRAMEBUFFER_COMPLETE, "the shadow map's framebuffer is not complete");
+    return framebuffer;
+}
+
+}  // namespace
+
+ShadowMap::ShadowMap(int size) : size_(size) {
+    texture_ = DepthTexture(size);
+    framebuffer_ = DepthFramebuffer(texture_);
+    stillTexture_ = DepthTexture(size);
+    stillFramebuffer_ = DepthFramebuffer(stillTexture_);
+    // A straight copy of the texture's store where the context has one;
+    // else a blit between the two framebuffers.
+    copyImage_ = epoxy_is_desktop_gl()
+                     ? epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image")
+                     : epoxy_gl_version() >= 32 || epoxy_has_gl_extension("GL_EXT_copy_image");
 }
 
 ShadowMap::~ShadowMap() {
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &texture_);
+    glDeleteFramebuffers(1, &stillFramebuffer_);
+    glDeleteTextures(1, &stillTexture_);
 }
 
 void ShadowMap::Fit(const Camera& camera, const Vec3& toLight, float casterHeight) {
@@ -106,17 +130,34 @@ Mat4 ShadowMap::textureMatrix() const {
     return bias * viewProjection_;
 }
 
-void ShadowMap::Begin() {
+void ShadowMap::Bind(GLuint framebuffer) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer_);
     glGetIntegerv(GL_VIEWPORT, previousViewport_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size_, size_);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     // Depth pushed back by the surface's slope: no acne on the lot, while
     // the small offset keeps shadows attached to the wheels.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
+}
+
+void ShadowMap::BeginStill() {
+    Bind(stillFramebuffer_);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::Begin() {
+    if (copyImage_) {
+        glCopyImageSubData(stillTexture_, GL_TEXTURE_2D, 0, 0, 0, 0, texture_, GL_TEXTURE_2D, 0, 0, 0, 0,
+                           size_, size_, 1);
+        Bind(framebuffer_);
+        return;
+    }
+    Bind(framebuffer_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_);
+    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
 void ShadowMap::End() {

@@ -3,6 +3,8 @@
 // drawn from the sun with an orthographic view, fitted each frame to the
 // ground the camera sees (within reach of where it looks), snapped to whole
 // texels so that shadow edges stay still while the view holds still.
+// What never moves is drawn into a layer of its own that is kept from frame
+// to frame; each frame starts the map from a copy of it.
 
 #include "platform/core/math.h"
 #include "platform/desktop/gl.h"
@@ -32,15 +34,21 @@ class ShadowMap {
     float texelWorldSize() const { return texelWorld_; }
     float texelSize() const { return 1.0f / static_cast<float>(size_); }
 
-    // Draws into the map until End, which puts back the framebuffer and
-    // viewport that were bound before.
+    // Draws into the kept layer of things that never move, cleared, until End.
+    void BeginStill();
+    // Draws into the map, which starts as a copy of the kept layer, until End.
     void Begin();
+    // Puts back the framebuffer and viewport that were bound before.
     void End();
     GLuint texture() const { return texture_; }
 
   private:
+    void Bind(GLuint framebuffer);
+
     int size_;
     GLuint texture_ = 0, framebuffer_ = 0;
+    GLuint stillTexture_ = 0, stillFramebuffer_ = 0;
+    bool copyImage_ = false;
     GLint previousFramebuffer_ = 0;
     GLint previousViewport_[4] = {0, 0, 0, 0};
     Mat4 viewProjection_{1.0f};

@@ -34,6 +34,9 @@ class MeshRenderer : public Renderer {
 
     // Whether the shape casts a shadow: flat ground pieces need not.
     bool castShadows = true;
+    // Stays where it was put (scenery, kerbs): its shadow is kept from frame
+    // to frame and drawn again only when such a piece or the sun's view changes.
+    bool isStatic = false;
 
     Color color;
 

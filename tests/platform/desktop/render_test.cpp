@@ -201,6 +201,42 @@ TEST_F(RenderTest, AShakeShiftsTheView) {
     EXPECT_TRUE(Reddish(Pixel(at.x + static_cast<float>(width) * 0.25f, at.y)));
 }
 
+TEST_F(RenderTest, AStillPiecesShadowIsKeptAndFollowsItWhenItMoves) {
+    MeshRenderer& ground =
+        Add("ground", MeshKind::Box, {0, -0.1f, 2}, {16, 0.2f, 16}, Color{0.7f, 0.7f, 0.7f, 1});
+    ground.castShadows = false;
+    // A plate held up high throws its shadow well clear of itself, towards +x and +z.
+    MeshRenderer& plate = Add("plate", MeshKind::Box, {-1, 4, 0}, {1.2f, 0.1f, 1.2f}, kRed);
+    plate.isStatic = true;
+    MeshRenderer& mover = Add("mover", MeshKind::Box, {-4, 0.5f, -2}, {0.5f, 0.5f, 0.5f}, kBlue);
+    auto shadowAt = [&](const MeshRenderer& caster) {
+        const Vec3 toLight = SceneRenderer::LightDirection();
+        const Vec3 c = caster.bounds().center;
+        return camera->WorldToScreenPoint(c - toLight * (c.y / toLight.y));
+    };
+    auto luminance = [](const Vec3& c) { return c.r * 0.3f + c.g * 0.6f + c.b * 0.1f; };
+    const Vec3 open = camera->WorldToScreenPoint(Vec3(-3, 0, 4));
+    Frames(1);
+    Draw();
+    const Vec3 first = shadowAt(plate);
+    EXPECT_LT(luminance(Pixel(first)), 0.7f * luminance(Pixel(open)));
+    EXPECT_EQ(1, renderer->scene().stillShadowDraws());
+
+    // What moves is drawn every frame; the still layer is kept.
+    for (int i = 0; i < 3; ++i) {
+        mover.transform().SetPosition(Vec3(-4 + 0.3f * static_cast<float>(i), 0.5f, -2));
+        Draw();
+    }
+    EXPECT_EQ(1, renderer->scene().stillShadowDraws());
+    EXPECT_LT(luminance(Pixel(first)), 0.7f * luminance(Pixel(open)));
+
+    plate.transform().SetPosition(Vec3(1.5f, 4, 0));
+    Draw();
+    EXPECT_EQ(2, renderer->scene().stillShadowDraws());
+    EXPECT_NEAR(luminance(Pixel(open)), luminance(Pixel(first)), 0.05f);
+    EXPECT_LT(luminance(Pixel(shadowAt(plate))), 0.7f * luminance(Pixel(open)));
+}
+
 class EsRenderTest : public GlFixture {
   protected:
     void SetUp() override { Open(GlslDialect::Es300); }
