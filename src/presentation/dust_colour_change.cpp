@@ -20,9 +20,9 @@ struct StoredColour {
 StoredColour gRead;
 const bool kStatics = Statics::OnRuntimeEnd([] { gRead = StoredColour{}; });
 
-int DustColourThisFrame(Runtime& runtime) {
+int DustColourThisFrame() {
     const PreferenceStore& store = PreferenceStore::Current();
-    const uint64_t frame = runtime.time().frameCount();
+    const uint64_t frame = Runtime::Current().time().frameCount();
     if (gRead.store != &store || gRead.frame != frame) {
         gRead.store = &store;
         gRead.frame = frame;
@@ -56,8 +56,10 @@ void dust_colourChange::Update() {
 }
 
 void dust_colourChange::Apply() {
-    if (auto* particles = gameObject().GetComponent<ParticleSystem>())
-        particles->startColor = ColourFor(DustColourThisFrame(gameObject().runtime()));
+    if (!particles_)
+        particles_ = gameObject().GetComponent<ParticleSystem>();
+    if (particles_)
+        particles_->startColor = ColourFor(DustColourThisFrame());
 }
 
 }  // namespace velmora

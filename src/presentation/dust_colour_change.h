@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+class ParticleSystem;
+
 class dust_colourChange : public Behaviour {
   public:
     static Color ColourFor(int dustColour);
@@ -18,6 +20,9 @@ class dust_colourChange : public Behaviour {
 
   private:
     void Apply();
+
+    // Found once: components stay until their object goes, this one with them.
+    ParticleSystem* particles_ = nullptr;
 };
 
 }  // namespace velmora

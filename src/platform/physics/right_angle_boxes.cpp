@@ -95,33 +95,40 @@ void RightAngleBoxes::processCollision(const btCollisionObjectWrapper* a, const 
     const btScalar uHi = std::fmin(halfA[u], centreB[u] + halfB[u]);
     const btScalar vLo = std::fmax(-halfA[v], centreB[v] - halfB[v]);
     const btScalar vHi = std::fmin(halfA[v], centreB[v] + halfB[v]);
-    // Written straight into the cleared manifold: these pairs are only read
-    // for their points, never solved, so no friction or merging is needed.
+    // One point, at the middle of the overlapping face, filled in place in the
+    // cleared manifold: these pairs are only read for their points, never
+    // solved, so no friction, merging or copies are needed.
     const bool swapped = manifold_->getBody0() != a->getCollisionObject();
-    btManifoldPoint point(btVector3(0, 0, 0), btVector3(0, 0, 0), swapped ? -normalWorld : normalWorld,
-                          -depth[k]);
     btVector3 onB;  // in a's frame
     onB[k] = centreB[k] + side * halfB[k];
-    for (int c = 0; c < 4; ++c) {
-        onB[u] = (c & 1) ? uHi : uLo;
-        onB[v] = (c & 2) ? vHi : vLo;
-        btVector3 onA = onB;
-        onA[k] -= side * depth[k];
-        const btVector3 worldA = poseA * onA;
-        const btVector3 worldB = poseA * onB;
-        if (swapped) {
-            point.m_localPointA = poseB.invXform(worldB);
-            point.m_localPointB = onA;
-            point.m_positionWorldOnA = worldB;
-            point.m_positionWorldOnB = worldA;
-        } else {
-            point.m_localPointA = onA;
-            point.m_localPointB = poseB.invXform(worldB);
-            point.m_positionWorldOnA = worldA;
-            point.m_positionWorldOnB = worldB;
-        }
-        manifold_->addManifoldPoint(point);
+    onB[u] = (uLo + uHi) / 2;
+    onB[v] = (vLo + vHi) / 2;
+    btVector3 onA = onB;
+    onA[k] -= side * depth[k];
+    const btVector3 worldA = poseA * onA;
+    const btVector3 worldB = poseA * onB;
+    manifold_->setNumContacts(1);
+    btManifoldPoint& point = manifold_->getContactPoint(0);
+    if (swapped) {
+        point.m_localPointA = poseB.invXform(worldB);
+        point.m_localPointB = onA;
+        point.m_positionWorldOnA = worldB;
+        point.m_positionWorldOnB = worldA;
+        point.m_normalWorldOnB = -normalWorld;
+    } else {
+        point.m_localPointA = onA;
+        point.m_localPointB = poseB.invXform(worldB);
+        point.m_positionWorldOnA = worldA;
+        point.m_positionWorldOnB = worldB;
+        point.m_normalWorldOnB = normalWorld;
     }
+    point.m_distance1 = -depth[k];
+    point.m_partId0 = point.m_partId1 = -1;
+    point.m_index0 = point.m_index1 = -1;
+    point.m_userPersistentData = nullptr;
+    point.m_contactPointFlags = 0;
+    point.m_appliedImpulse = 0;
+    point.m_lifeTime = 0;
 }
 
 btCollisionAlgorithm* RightAngleBoxes::CreateFunc::CreateCollisionAlgorithm(

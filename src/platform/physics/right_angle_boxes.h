@@ -2,9 +2,9 @@
 // Box against box for the physics world's dispatcher. Two static or kinematic
 // boxes whose axes meet at right angles (cars and obstacles on a grid) overlap
 // exactly when their extents overlap on the shared axes, so their contact is
-// worked out directly: the shallowest axis is the normal and the corners of
-// the overlapping face are the points. Every other pair, and every pair with a
-// dynamic body, goes through Bullet's general box-box test.
+// worked out directly: the shallowest axis is the normal and the middle of
+// the overlapping face is the one point. Every other pair, and every pair with
+// a dynamic body, goes through Bullet's general box-box test.
 
 #include <btBulletCollisionCommon.h>
 
