@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "ads/adaptive_banner_ad_manager.h"
 #include "ads/all_ads_manager.h"
+#include "ads/banner_ad_manager.h"
 #include "ads/interstitial_ad_manager.h"
+#include "ads/rect_banner_ad_manager.h"
 #include "platform/core/statics.h"
 
 namespace velmora::AdRequests {
@@ -30,7 +33,11 @@ void Request(const std::string& name) {
 }
 
 // Polled many times a second: not recorded.
-bool Take(const std::string& flag) {
+bool Take(bool& loaded, const std::string& flag) {
+    if (loaded) {
+        loaded = false;
+        return true;
+    }
     return S().handlers.takeLoaded && S().handlers.takeLoaded(flag);
 }
 
@@ -70,18 +77,28 @@ void Show_RewardedAds(std::function<void()> onReward) {
 
 void ShowAdaptiveBanner() {
     Request("ShowAdaptiveBanner");
+    if (AdaptiveBanner_AdManager::Instance)
+        AdaptiveBanner_AdManager::Instance->ShowAdaptiveBannerAd();
 }
 void ShowBanner() {
     Request("ShowBanner");
+    if (Banner_AdManager::Instance)
+        Banner_AdManager::Instance->ShowBannerAd();
 }
 void HideBanner() {
     Request("HideBanner");
+    if (Banner_AdManager::Instance)
+        Banner_AdManager::Instance->HideBannerAd();
 }
 void ShowRectBanner() {
     Request("ShowRectBanner");
+    if (RectBanner_AdManager::Instance)
+        RectBanner_AdManager::Instance->ShowRectBannerAd();
 }
 void HideRectBanner() {
     Request("HideRectBanner");
+    if (RectBanner_AdManager::Instance)
+        RectBanner_AdManager::Instance->HideRectBannerAd();
 }
 
 void SetBannerFlags(bool rectangle_banner, bool banner_adaptive) {
@@ -98,20 +115,17 @@ void SetShopPanel_Count(int count) {
 }
 
 bool TakeSplashBannerLoaded() {
-    return Take("isSplashBannerAdLoaded");
+    return Take(Banner_AdManager::isSplashBannerAdLoaded, "isSplashBannerAdLoaded");
 }
 bool TakeAdaptiveBannerLoaded() {
-    return Take("isAdaptiveBannerAdLoaded_onMainMenu");
+    return Take(AdaptiveBanner_AdManager::isAdaptiveBannerAdLoaded_onMainMenu,
+                "isAdaptiveBannerAdLoaded_onMainMenu");
 }
 bool TakeRectBannerLoaded() {
-    return Take("isRectBannerAdLoaded_Splash");
+    return Take(RectBanner_AdManager::isRectBannerAdLoaded_Splash, "isRectBannerAdLoaded_Splash");
 }
 bool TakeSplashInterstitialLoaded() {
-    if (Interstitial_AdManager::isSplashInterstitialAdLoaded) {
-        Interstitial_AdManager::isSplashInterstitialAdLoaded = false;
-        return true;
-    }
-    return Take("isSplashInterstitialAdLoaded");
+    return Take(Interstitial_AdManager::isSplashInterstitialAdLoaded, "isSplashInterstitialAdLoaded");
 }
 
 void OpenStore() {

@@ -3,9 +3,9 @@
 // rewards layers: the ads manager's menu start, interstitials, rewarded videos
 // and banners, the shared close counter, the splash ads' loaded flags, and the
 // coin store. Each request is recorded by name, in order, and goes to the ads
-// manager and the interstitial manager when they exist. The banners and the
-// coin store go to the handlers installed for them; with none installed no
-// banner shows, no store opens, and the banner polls find nothing loaded.
+// manager and the format managers when they exist. The coin store goes to the
+// handlers installed for it; with none installed no store opens. The splash
+// polls read the managers' flags, or else ask the installed handler.
 
 #include <functional>
 #include <string>

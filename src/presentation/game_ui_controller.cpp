@@ -20,14 +20,12 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "presentation/ad_requests.h"
 #include "presentation/menu_manager.h"
 #include "presentation/optional_ui.h"
 #include "presentation/ui_audio.h"
 #include "presentation/ui_controller.h"
 #include "traffic/movable_controller.h"
-
-// The banner layout of each screen is marked "Banners:": those calls belong to
-// the banner managers.
 
 namespace velmora {
 
@@ -56,12 +54,16 @@ void ShowInterstitialAd() {
         Interstitial_AdManager::Instance->ShowInterstitialAd();
 }
 
-// The arrangement for play and menus, and the one for panels.
+// The arrangement for play and menus: the two strips, no rectangle.
 void AdaptiveBannerLayout() {
     All_AdsManager::rectangle_banner = false;
     All_AdsManager::banner_adaptive = true;
+    AdRequests::ShowAdaptiveBanner();
+    AdRequests::HideRectBanner();
+    AdRequests::ShowBanner();
 }
 
+// The flags of the arrangement for panels; each panel shows its own banners.
 void RectangleBannerLayout() {
     All_AdsManager::rectangle_banner = true;
     All_AdsManager::banner_adaptive = false;
@@ -253,7 +255,6 @@ void GameUIController::loadHome() {
         MenuManager::instance->ShowMenuCanvas();
     EnableTouch();
     AdaptiveBannerLayout();
-    // Banners: show adaptive, hide rectangle, show standard.
 }
 
 void GameUIController::ReplayGameplay() {
@@ -274,7 +275,6 @@ void GameUIController::ReplayGameplay() {
     EnableTouch();
     ShowInterstitialAd();
     AdaptiveBannerLayout();
-    // Banners: show adaptive, hide rectangle, show standard.
 }
 
 void GameUIController::_ReEnableButton() {
@@ -296,7 +296,6 @@ void GameUIController::ReplayLevelButton() {
     GameController::StartLevelWithTransition(GameController::ActualLevelId());
     EnableTouch();
     AdaptiveBannerLayout();
-    // Banners: show adaptive, hide rectangle, show standard.
 }
 
 void GameUIController::NextLevelButton() {
@@ -309,7 +308,6 @@ void GameUIController::NextLevelButton() {
         finish->Hide();
     EnableTouch();
     AdaptiveBannerLayout();
-    // Banners: show adaptive, hide rectangle, show standard.
     // The game controller has advanced already: this is the level about to be played.
     if (GameController::ActualLevelId() != 0 && Ads())
         Ads()->Show_InterstitialAds();
@@ -339,7 +337,7 @@ void GameUIController::skipcallback() {
         EnableTouch();
     }
     UiAudio::PlayButtonAudio();
-    // Banners: hide rectangle.
+    AdRequests::HideRectBanner();
 }
 
 void GameUIController::ResetSkip() {
@@ -372,7 +370,9 @@ void GameUIController::PauseGame() {
     UiAudio::PlayButtonAudio();
     SetGamePanelActive(GamePanelType::Pause, true);
     RectangleBannerLayout();
-    // Banners: show adaptive, hide standard, show rectangle.
+    AdRequests::ShowAdaptiveBanner();
+    AdRequests::HideBanner();
+    AdRequests::ShowRectBanner();
     if (Ads())
         Ads()->Show_InterstitialAds();
 }
@@ -382,18 +382,18 @@ void GameUIController::ResumeGame() {
     SetGamePanelActive(GamePanelType::resume, true);
     EnableTouch();
     AdaptiveBannerLayout();
-    // Banners: show adaptive, hide rectangle, show standard.
 }
 
 void GameUIController::ShowSettingPanel() {
     UiAudio::PlayButtonAudio();
     SetGamePanelActive(GamePanelType::Setting, true);
-    // Banners: show adaptive, show rectangle, hide standard.
+    AdRequests::ShowAdaptiveBanner();
+    AdRequests::ShowRectBanner();
+    AdRequests::HideBanner();
 }
 
 void GameUIController::cross_setting_ads() {
     AdaptiveBannerLayout();
-    // Banners: show adaptive, hide rectangle, show standard.
     All_AdsManager::ShopPanel_Count += 1;
     if (All_AdsManager::ShopPanel_Count % 3 == 0 && Ads())
         Ads()->Show_InterstitialAds();
@@ -421,7 +421,8 @@ void GameUIController::showLevelCOmplteDialog() {
         winPanel->ShowCoinsPanel();
     EnableTouch();
     RectangleBannerLayout();
-    // Banners: show adaptive, show standard.
+    AdRequests::ShowAdaptiveBanner();
+    AdRequests::ShowBanner();
     if (Ads())
         Ads()->LogEvent(LevelEventName("_win"));
 }
@@ -435,7 +436,9 @@ void GameUIController::ShowHomeReplayButtons() {
 void GameUIController::show_levelWin_Pannel() {
     Log::Info("Complete panel check before panel activation : " +
               std::string(GamePanelTypeName(GamePanelType::GameComplete)));
-    // Banners: hide standard, show adaptive, show rectangle.
+    AdRequests::HideBanner();
+    AdRequests::ShowAdaptiveBanner();
+    AdRequests::ShowRectBanner();
     SetGamePanelActive(GamePanelType::GameComplete, true);
 }
 
@@ -443,7 +446,8 @@ void GameUIController::ShowGameFailPanel() {
     SetActive(imgTrigger, false);
     SetActive(level_Fail_Ad_Pannel, true);
     RectangleBannerLayout();
-    // Banners: show adaptive, show standard.
+    AdRequests::ShowAdaptiveBanner();
+    AdRequests::ShowBanner();
     if (Ads())
         Ads()->LogEvent(LevelEventName("_fail"));
 }
@@ -451,7 +455,9 @@ void GameUIController::ShowGameFailPanel() {
 void GameUIController::show_Level_Fail() {
     SetGamePanelActive(GamePanelType::GameFail, true);
     ShowInterstitialAd();
-    // Banners: show rectangle, hide standard, show adaptive.
+    AdRequests::ShowRectBanner();
+    AdRequests::HideBanner();
+    AdRequests::ShowAdaptiveBanner();
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "content/ui/game_canvases.h"
 
+#include "ads/screen_ad_arrangement.h"
 #include "content/ui/power_ups.h"
 #include "content/ui/reward_panels.h"
 #include "content/ui/tutorial_hint.h"
@@ -47,6 +48,7 @@ Place Row(float y, Vec2 size = kWideButton) {
 void BuildHud(Runtime& runtime, GameUIController& screen) {
     Canvas& canvas = MakeCanvas(runtime, "GameplayCanvas", kHudOrder);
     GameObject& root = canvas.gameObject();
+    root.AddComponent<GamePlay_AdManager>();
     GameUIController* s = &screen;
 
     GameObject& bar = MakeRect(root, "TopBar", TopBar());

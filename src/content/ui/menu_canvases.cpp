@@ -1,5 +1,6 @@
 #include "content/ui/menu_canvases.h"
 
+#include "ads/screen_ad_arrangement.h"
 #include "content/ui/privacy_text.h"
 #include "content/ui/sound_settings_ui.h"
 #include "content/ui/ui_kit.h"
@@ -330,6 +331,10 @@ void BuildMenu(Runtime& runtime, const AppLinks& links, Canvas& gameplay) {
     menu.exit_panel = &BuildExit(runtime, menu);
     menu.POPUP_EVERITHING = &BuildPopup(runtime, menu);
     menu.LoadingCanvas = &BuildLoading(runtime);
+    // The menu-type screens with no banner moves of their own.
+    for (Canvas* screen :
+         {menu.menuCanvas, menu.InstrucionsCanvas, menu.modeSelectionCanvas, menu.privacyPolicyCanvas})
+        screen->gameObject().AddComponent<Screens_AdManager>();
 }
 
 }  // namespace velmora::content::ui

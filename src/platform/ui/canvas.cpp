@@ -14,6 +14,24 @@ void Canvas::Awake() {
     gameObject().runtime().Get<GraphicRegistry>().AddCanvas(*this);
 }
 
+void Canvas::OnEnable() {
+    if (enabledListeners_.empty())
+        return;
+    // A copy: a listener may add or remove listeners.
+    for (auto& [id, listener] : std::map<int, std::function<void()>>(enabledListeners_))
+        listener();
+}
+
+int Canvas::AddEnabledListener(std::function<void()> listener) {
+    const int id = nextListener_++;
+    enabledListeners_.emplace(id, std::move(listener));
+    return id;
+}
+
+void Canvas::RemoveEnabledListener(int id) {
+    enabledListeners_.erase(id);
+}
+
 void Canvas::OnDestroy() {
     gameObject().runtime().Get<GraphicRegistry>().RemoveCanvas(*this);
 }

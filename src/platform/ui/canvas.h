@@ -8,6 +8,9 @@
 // buttons are reached through physics rays and ExecuteSubmit, as the game's
 // touch input does, so a press on such a panel still reaches the input surface.
 
+#include <functional>
+#include <map>
+
 #include "platform/core/component.h"
 
 namespace velmora {
@@ -36,10 +39,19 @@ class Canvas : public Component {
     bool isScreenSpace() const;
     RectTransform& rectTransform();
 
+    // `listener` runs each time the canvas comes on: enabled, on an active object.
+    int AddEnabledListener(std::function<void()> listener);
+    void RemoveEnabledListener(int id);
+
   protected:
     // Known to the runtime's GraphicRegistry from Awake to OnDestroy.
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
+
+  private:
+    std::map<int, std::function<void()>> enabledListeners_;
+    int nextListener_ = 1;
 };
 
 // A disabled Canvas at or above the object hides it from the player.
