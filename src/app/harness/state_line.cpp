@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "ads/adaptive_banner_ad_manager.h"
 #include "ads/all_ads_manager.h"
 #include "ads/app_open_ad_manager.h"
+#include "ads/banner_ad_manager.h"
 #include "ads/interstitial_ad_manager.h"
+#include "ads/rect_banner_ad_manager.h"
 #include "ads/rewarded_ad_manager.h"
 #include "ads/rewarded_interstitial_ad_manager.h"
 #include "level/game_controller.h"
@@ -65,7 +68,28 @@ nlohmann::ordered_json AdsState() {
         RewardedInterstitial_AdManager::Instance &&
         RewardedInterstitial_AdManager::Instance->isRewardedInterstitialAdLoaded;
     ads["isAppOpenAdLoaded"] = AppOpen_AdManager::Instance && AppOpen_AdManager::Instance->isAppOpenAdLoaded;
+    ads["isBannerAdLoaded"] = Banner_AdManager::Instance && Banner_AdManager::Instance->isBannerAdLoaded;
+    ads["isAdaptiveBannerAdLoaded"] =
+        AdaptiveBanner_AdManager::Instance && AdaptiveBanner_AdManager::Instance->isAdaptiveBannerAdLoaded;
+    ads["isRectBannerAdLoaded"] =
+        RectBanner_AdManager::Instance && RectBanner_AdManager::Instance->isRectBannerAdLoaded;
     return ads;
+}
+
+// The banners the player sees: "standard", "adaptive", "rectangle", in that order.
+nlohmann::ordered_json BannersOnScreen() {
+    nlohmann::ordered_json banners = nlohmann::ordered_json::array();
+    auto add = [&banners](const char* name, const BannerAdManagerBase::View* view) {
+        if (view && *view && (*view)->onScreen())
+            banners.push_back(name);
+    };
+    add("standard", Banner_AdManager::Instance ? &Banner_AdManager::Instance->bannerView : nullptr);
+    add("adaptive", AdaptiveBanner_AdManager::Instance
+                        ? &AdaptiveBanner_AdManager::Instance->bannerViewAdaptive
+                        : nullptr);
+    add("rectangle",
+        RectBanner_AdManager::Instance ? &RectBanner_AdManager::Instance->bannerViewRect : nullptr);
+    return banners;
 }
 
 // The menu screen on top in "Game"; in "Splash", the gate's panel on screen.
@@ -195,6 +219,7 @@ nlohmann::ordered_json StateLine() {
     const ads_sdk::FullScreenAd* onScreen = ads_sdk::AdsSdk::Current().adOnScreen();
     line["adOnScreen"] = onScreen ? std::string(ads_sdk::AdFormatName(onScreen->format())) : "None";
     line["ads"] = AdsState();
+    line["banners"] = BannersOnScreen();
     // The power-ups: the shield's run and spare count, the hurdle removal's label.
     auto* panels = FindObjectOfType<GameUIController>();
     line["shield"] = {{"active", prefs.GetInt(StoredKeys::kShieldActivated) == 1},
