@@ -4,6 +4,10 @@
 #   scripts/fuzz.sh                 every target for 60 s (what CI runs)
 #   scripts/fuzz.sh 600 script      the script target for 600 s
 #   FUZZ_RUNS=10000000 scripts/fuzz.sh 0   every target for 10 million executions
+# The build runs FUZZ_JOBS compiles at once (3: the machine is shared). A slow
+# target's long run can be split over libFuzzer's own workers, whose executions
+# add up, for example the preference file's 10 million as two of 5 million:
+#   build-fuzz/tests/fuzz/fuzz_preference_file -runs=5000000 -jobs=2 -workers=2 DIR...
 # New inputs go to build-fuzz/fuzz-work/TARGET (the seed corpus in the repository
 # is only read); a crashing input is kept in build-fuzz/fuzz-artifacts/.
 set -euo pipefail
@@ -26,7 +30,7 @@ fi
 CXX=clang++ CC=clang cmake -S . -B "$build_dir" -G Ninja -DVELMORA_FUZZ=ON -DVELMORA_SANITIZE=ON \
     -DVELMORA_WERROR=ON -DVELMORA_BENCH=OFF -DVELMORA_DESKTOP=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "${launcher[@]}" >/dev/null
-cmake --build "$build_dir" -j "${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
+cmake --build "$build_dir" -j "${FUZZ_JOBS:-3}" --target "${targets[@]/#/fuzz_}"
 
 # The preference file target saves and loads a file per input: keep it off the disk.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
