@@ -445,10 +445,15 @@ void MovableController::OnCollisionEnter(const velmora::Collision& collision) {
     p.z = std::nearbyint(p.z - offset.z - movementDirection.z / 3.0f) + offset.z;
     p.y = offset.y;
     // A piece still popping in is small: the car gets further into its cells
-    // than a third before it touches, and the rounding alone would leave it
-    // there. Back off cell by cell to where it clears the piece.
-    for (int cells = 0; blocker && cells < kMaxGridSide && blocker->Overlaps(Footprint{p, offset}); ++cells)
-        p -= movementDirection;
+    // than a third before it touches (or it has turned round meanwhile and the
+    // piece touches it from behind), and the rounding alone would leave it
+    // there. Step cell by cell away from the piece to where it clears it.
+    if (blocker) {
+        const Vec3 away =
+            glm::dot(blocker->centre - p, movementDirection) > 0 ? -movementDirection : movementDirection;
+        for (int cells = 0; cells < kMaxGridSide && blocker->Overlaps(Footprint{p, offset}); ++cells)
+            p += away;
+    }
     SetPosition(p);
 
     isCollisionMovement = true;

@@ -199,8 +199,9 @@ TEST_F(MovableTest, SnapTakesAThirdOfACellOffTheDirectionOfTravel) {
 }
 
 // A piece still popping in is small, so the contact comes late: the car is most
-// of a cell into the piece's cells. It settles on the last cell that clears the
-// piece, never on it; against a wall the rounding alone decides.
+// of a cell into the piece's cells, or has turned round meanwhile and the piece
+// touches it from behind. It settles on the last cell that clears the piece,
+// never on it nor past it; against a wall the rounding alone decides.
 TEST_F(MovableTest, ALateContactSettlesTheCarOffTheCellsOfWhatItHit) {
     MovableController& mover = AddCar("car", {2, 6}, 0);  // rows 6-7, z 0..2
     MovableController& van = AddCar("van", {4, 1}, 0);
@@ -208,13 +209,17 @@ TEST_F(MovableTest, ALateContactSettlesTheCarOffTheCellsOfWhatItHit) {
     struct Case {
         const char* what;
         GameObject* other;
+        float drag;     // delta.y of the swipe: negative drives up the board (+z)
         float settled;  // cells from home
-    } cases[] = {{"cone", &cone.gameObject(), 2}, {"van", &van.gameObject(), 2}, {"wall", &Wall(), 3}};
+    } cases[] = {{"cone ahead", &cone.gameObject(), -80, 2},
+                 {"van ahead", &van.gameObject(), -80, 2},
+                 {"cone behind, turned round", &cone.gameObject(), 80, 2},
+                 {"wall", &Wall(), -80, 3}};
     const Vec3 home = mover.Position();
     for (const Case& c : cases) {
         // The van stands in the cone's column, rows 1-3, for its turn.
         van.SetPosition(c.other == &van.gameObject() ? cone.Position() + Vec3(0, 0, 1) : Vec3(40, 0, 40));
-        mover.TryMove({0, -80});  // +z
+        mover.TryMove({0, c.drag});
         mover.SetPosition(home + Vec3(0, 0, 2.9f));
         Touch(mover, *c.other);
         Advance(0.3);
