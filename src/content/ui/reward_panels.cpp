@@ -134,9 +134,11 @@ void BuildFailOffer(Runtime& runtime, GameUIController& screen) {
     GameObject& missOut = MakeRect(box, "MissOut", Row(-300, kMissOut));
     auto& timer = missOut.AddComponent<Pannel_Timmer>();
     timer.rewarded_levelFail_PANNEL = &panel;
-    // The seconds sit where the button comes, under its face.
+    // The wait sits where the button comes, under its face.
+    Caption(missOut, "Wait", Place::Centre({-50, 0}, {320, 80}), "NO THANKS IN", 40, palette::kMutedInk)
+        .alignment = TextAnchor::MiddleRight;
     timer.timmer_Change_txt =
-        &Caption(missOut, "timmer_Change_txt", Place::Centre({0, 0}, {200, 90}), "", 56, palette::kMutedInk);
+        &Caption(missOut, "timmer_Change_txt", Place::Centre({150, 0}, {80, 80}), "", 48, palette::kMutedInk);
     GameUIController* s = &screen;
     GameObject* dialog = &panel;
     Button& button = SecondaryButton(missOut, "missout_btn", Place::Centre({0, 0}, kMissOut), "NO THANKS",
