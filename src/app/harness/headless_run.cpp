@@ -299,7 +299,9 @@ int Play(const HeadlessOptions& options, const CommandSource& next, std::ostream
             break;
     }
     runner.PrintState();
-    game.session().prefs().Save();
+    // Everything not yet on disk is written now; a store with nothing new
+    // keeps the file it has.
+    game.session().prefs().SaveIfChanged();
     return 0;
 }
 

@@ -94,6 +94,18 @@ bool GraphicRegistry::Place(const Graphic& graphic, Placement& out) const {
     return true;
 }
 
+bool GraphicRegistry::OnScreenCanvas(const Graphic& graphic) const {
+    const Canvas* top = nullptr;
+    for (const Transform* t = &graphic.gameObject().transform(); t; t = t->parent()) {
+        if (const Canvas* c = CanvasOn(t->gameObject())) {
+            if (!c->enabled())
+                return false;
+            top = c;
+        }
+    }
+    return top && top->renderMode == RenderMode::ScreenSpaceOverlay;
+}
+
 bool GraphicRegistry::DrawnBefore(const Placement& a, const Placement& b) {
     if (a.screenSpace != b.screenSpace)
         return !a.screenSpace;

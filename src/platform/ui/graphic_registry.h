@@ -53,6 +53,10 @@ class GraphicRegistry : public Service {
     // False when the graphic is not drawn: no canvas above it, a disabled
     // canvas above it, or its object is being destroyed.
     bool Place(const Graphic& graphic, Placement& out) const;
+    // Whether Place could find it on a screen-space canvas: every canvas
+    // above it enabled, the top one an overlay. Cheaper than Place, for
+    // passing over the rest before any hit test.
+    bool OnScreenCanvas(const Graphic& graphic) const;
     static bool DrawnBefore(const Placement& a, const Placement& b);
     // The placements of every drawn graphic, back to front. Valid until the
     // next call; its storage is reused from call to call.
