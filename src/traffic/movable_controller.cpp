@@ -414,9 +414,11 @@ void MovableController::OnCollisionEnter(const velmora::Collision& collision) {
                 obstacle->Collide(movementDirection);
         }
     } else if (!other.CompareTag(kWorldSpaceButtonTag)) {
-        if (auto* car = other.GetComponentInParent<MovableController>(); car && !car->isMoving) {
-            blocker = Footprint{car->Position(), car->offset};
-            if (!car->IsTilting())
+        if (auto* car = other.GetComponentInParent<MovableController>()) {
+            // A car that is moving too settles where its own snap puts it.
+            if (!car->IsFinishing())
+                blocker = Footprint{car->SnappedPosition(), car->offset};
+            if (!car->IsTilting() && !car->isMoving)
                 car->Collide(movementDirection);
         }
     }
@@ -437,13 +439,7 @@ void MovableController::OnCollisionEnter(const velmora::Collision& collision) {
 
     StartRoutine(StopMovingNextStep());
 
-    // Back onto the grid, halves to even. A third of a cell is taken off in the
-    // direction of travel, so a car less than 5/6 of a cell past a cell goes
-    // back to it.
-    Vec3 p = Position();
-    p.x = std::nearbyint(p.x - offset.x - movementDirection.x / 3.0f) + offset.x;
-    p.z = std::nearbyint(p.z - offset.z - movementDirection.z / 3.0f) + offset.z;
-    p.y = offset.y;
+    Vec3 p = SnappedPosition();
     // A piece still popping in is small: the car gets further into its cells
     // than a third before it touches (or it has turned round meanwhile and the
     // piece touches it from behind), and the rounding alone would leave it
@@ -459,6 +455,17 @@ void MovableController::OnCollisionEnter(const velmora::Collision& collision) {
     isCollisionMovement = true;
     StartRoutine(CollisionMovement());
     Audio().VibrateShort();
+}
+
+// Back onto the grid, halves to even. A third of a cell is taken off in the
+// direction of travel, so a car less than 5/6 of a cell past a cell goes back
+// to it; a car standing on its cell stays there.
+Vec3 MovableController::SnappedPosition() const {
+    Vec3 p = Position();
+    p.x = std::nearbyint(p.x - offset.x - movementDirection.x / 3.0f) + offset.x;
+    p.z = std::nearbyint(p.z - offset.z - movementDirection.z / 3.0f) + offset.z;
+    p.y = offset.y;
+    return p;
 }
 
 Routine MovableController::StopMovingNextStep() {

@@ -158,6 +158,7 @@ class MovableController : public Behaviour {
     Routine GrayOut(bool toInteractable);
     Routine StopMovingNextStep();
     void MeetWhatItAlreadyTouchesAhead();
+    Vec3 SnappedPosition() const;
     void ApplyPropertyBlock();
     // The edge of the lot that the first leg of an exit drives to.
     Vec3 EdgePoint() const;

@@ -200,8 +200,9 @@ TEST_F(MovableTest, SnapTakesAThirdOfACellOffTheDirectionOfTravel) {
 
 // A piece still popping in is small, so the contact comes late: the car is most
 // of a cell into the piece's cells, or has turned round meanwhile and the piece
-// touches it from behind. It settles on the last cell that clears the piece,
-// never on it nor past it; against a wall the rounding alone decides.
+// touches it from behind. It settles on the last cell that clears the piece
+// (for a car that is moving too, the cell its own snap puts it on), never on it
+// nor past it; against a wall the rounding alone decides.
 TEST_F(MovableTest, ALateContactSettlesTheCarOffTheCellsOfWhatItHit) {
     MovableController& mover = AddCar("car", {2, 6}, 0);  // rows 6-7, z 0..2
     MovableController& van = AddCar("van", {4, 1}, 0);
@@ -211,14 +212,20 @@ TEST_F(MovableTest, ALateContactSettlesTheCarOffTheCellsOfWhatItHit) {
         GameObject* other;
         float drag;     // delta.y of the swipe: negative drives up the board (+z)
         float settled;  // cells from home
+        bool vanMoves = false;
     } cases[] = {{"cone ahead", &cone.gameObject(), -80, 2},
                  {"van ahead", &van.gameObject(), -80, 2},
                  {"cone behind, turned round", &cone.gameObject(), 80, 2},
-                 {"wall", &Wall(), -80, 3}};
+                 {"wall", &Wall(), -80, 3},
+                 {"van ahead, just driving off", &van.gameObject(), -80, 2, true}};
     const Vec3 home = mover.Position();
     for (const Case& c : cases) {
         // The van stands in the cone's column, rows 1-3, for its turn.
         van.SetPosition(c.other == &van.gameObject() ? cone.Position() + Vec3(0, 0, 1) : Vec3(40, 0, 40));
+        if (c.vanMoves) {
+            van.TryMove({0, -80});
+            van.SetPosition(van.Position() + Vec3(0, 0, 0.1f));
+        }
         mover.TryMove({0, c.drag});
         mover.SetPosition(home + Vec3(0, 0, 2.9f));
         Touch(mover, *c.other);
