@@ -18,6 +18,7 @@ class RandomPlayer {
     explicit RandomPlayer(uint64_t seed) : rng_(seed) {}
 
     harness::ScriptCommand Next();
+    bool networkOff() const { return networkOff_; }
 
     long swipes = 0, clicks = 0, waits = 0, adAnswers = 0, consentAnswers = 0, networkFlaps = 0,
          appSwitches = 0;

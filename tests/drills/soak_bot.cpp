@@ -54,7 +54,7 @@ struct Soak {
     RandomPlayer player{1};
     CoinLedger ledger;
     int64_t balance = 0;
-    long levelsAdvanced = 0, runs = 0, steps = 0;
+    long levelsAdvanced = 0, runs = 0, steps = 0, offlineErrors = 0;
     int lastActive = 0;
     long warmRss = 0, endRss = 0;
     std::string fault;
@@ -132,9 +132,15 @@ int Main(int argc, char** argv) {
     const std::filesystem::path data = mkdtemp(pattern.data());
 
     // Error lines are faults; the log is kept on for them whatever the build type says.
+    // The consent flow logs a failed request as an error, by design: with the
+    // network the bot switched off, that one is expected.
     Log::SetConsole(false);
     const int listener = Log::AddListener([&soak](LogLevel level, const std::string& text) {
-        if (level == LogLevel::Error)
+        if (level != LogLevel::Error)
+            return;
+        if (soak.player.networkOff() && text.find("could not be reached") != std::string::npos)
+            ++soak.offlineErrors;
+        else
             soak.Fail("error in the log: " + text);
     });
 
@@ -181,7 +187,8 @@ int Main(int argc, char** argv) {
         std::cout << separator << count << " " << what;
         separator = ", ";
     }
-    std::cout << "); RSS " << soak.warmRss << " kB after warm-up, " << soak.endRss << " kB at the end\n";
+    std::cout << "); " << soak.offlineErrors << " offline errors; RSS " << soak.warmRss
+              << " kB after warm-up, " << soak.endRss << " kB at the end\n";
 #ifndef VELMORA_ASAN
     // The sanitizer's quarantine grows for a long while: flat memory is judged
     // in the plain build only.
