@@ -1,5 +1,7 @@
 #include "coin_ledger.h"
 
+#include <limits>
+
 #include "level/coin_balance.h"
 
 namespace velmora::drills {
@@ -13,21 +15,23 @@ struct Movement {
     int64_t least, most;
 };
 
+constexpr int64_t kMost = std::numeric_limits<int>::max();
+
 constexpr Movement kMovements[] = {
-    {"win", 100, 100},                  // the complete dialog's coins, once a win
-    {"win tap", 14, 25},                // a tap on the board in the win stage: the level's win amount
-    {"free coins", 50, 50},             // the menu's rewarded video
-    {"gift", 50, 50},                   // the in-game gift video
-    {"double level coins", 1, 100000},  // the level's coins once more, after a video
-    {"hint", -50, -50},                 // a hint bought with coins
-    {"store video coins", 50, 50},      // the coin store's rewarded video
-    {"wheel coins", 100, 500},          // the prize wheel's sector, through the coin store
-    {"wheel", 100, 500},                // the prize wheel's sector, straight into the balance
-    {"slide spin", 0, 100000},          // the slide spin's lit buttons
-    {"win bonus video", 200, 200},      // the win dialog's bonus, after a video
-    {"multiplier", 200, 800},           // the slide multiplier's x2 to x8 of 100, after a video
-    {"complete bonus", 50, 50},         // the level-complete canvas's bonus, when it runs out
-    {"purchase", -100000, -1},          // a skin bought in the store
+    {"win", 100, 100},                 // the complete dialog's coins, once a win
+    {"win tap", 14, 25},               // a tap on the board in the win stage: the level's win amount
+    {"free coins", 50, 50},            // the menu's rewarded video
+    {"gift", 50, 50},                  // the in-game gift video
+    {"double level coins", 1, kMost},  // the level's coins once more, after a video: twice as many each time
+    {"hint", -50, -50},                // a hint bought with coins
+    {"store video coins", 50, 50},     // the coin store's rewarded video
+    {"wheel coins", 100, 500},         // the prize wheel's sector, through the coin store
+    {"wheel", 100, 500},               // the prize wheel's sector, straight into the balance
+    {"slide spin", 0, 100000},         // the slide spin's lit buttons
+    {"win bonus video", 200, 200},     // the win dialog's bonus, after a video
+    {"multiplier", 200, 800},          // the slide multiplier's x2 to x8 of 100, after a video
+    {"complete bonus", 50, 50},        // the level-complete canvas's bonus, when it runs out
+    {"purchase", -100000, -1},         // a skin bought in the store
 };
 
 const Movement* Find(std::string_view what) {
