@@ -1,19 +1,61 @@
 #include "platform/desktop/gpu_buffers.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/desktop/mesh_shapes.h"
 
 namespace velmora::desktop {
 
-MeshLibrary::Gpu MeshLibrary::Upload(const std::vector<GpuVertex>& vertices) {
+namespace {
+
+struct VertexBytes {
+    size_t operator()(const GpuVertex& v) const {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+        uint64_t h = 0xCBF29CE484222325ull;
+        for (size_t i = 0; i < sizeof(GpuVertex); ++i)
+            h = (h ^ bytes[i]) * 0x100000001B3ull;
+        return static_cast<size_t>(h);
+    }
+    bool operator()(const GpuVertex& a, const GpuVertex& b) const {
+        return std::memcmp(&a, &b, sizeof(GpuVertex)) == 0;
+    }
+};
+static_assert(sizeof(GpuVertex) == 14 * sizeof(float), "GpuVertex has no padding to compare");
+
+}  // namespace
+
+MeshLibrary::Gpu MeshLibrary::Upload(const std::vector<GpuVertex>& triangles) {
+    std::vector<GpuVertex> vertices;
+    std::vector<uint32_t> indices;
+    indices.reserve(triangles.size());
+    std::unordered_map<GpuVertex, uint32_t, VertexBytes, VertexBytes> seen;
+    for (const GpuVertex& v : triangles) {
+        auto [at, added] = seen.emplace(v, static_cast<uint32_t>(vertices.size()));
+        if (added)
+            vertices.push_back(v);
+        indices.push_back(at->second);
+    }
     Gpu g;
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ibo);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
                  vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    if (vertices.size() <= 0xFFFF) {
+        std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(uint16_t)),
+                     shortIndices.data(), GL_STATIC_DRAW);
+        g.indexType = GL_UNSIGNED_SHORT;
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+        g.indexType = GL_UNSIGNED_INT;
+    }
     const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
     auto attribute = [stride](GLuint index, GLint size, size_t offset) {
         glEnableVertexAttribArray(index);
@@ -24,12 +66,13 @@ MeshLibrary::Gpu MeshLibrary::Upload(const std::vector<GpuVertex>& vertices) {
     attribute(2, 2, offsetof(GpuVertex, uv));
     attribute(3, 3, offsetof(GpuVertex, color));
     attribute(4, 3, offsetof(GpuVertex, look));
-    g.count = static_cast<GLsizei>(vertices.size());
+    g.count = static_cast<GLsizei>(indices.size());
     glBindVertexArray(0);
     return g;
 }
 
 void MeshLibrary::Free(Gpu& g) {
+    glDeleteBuffers(1, &g.ibo);
     glDeleteBuffers(1, &g.vbo);
     glDeleteVertexArrays(1, &g.vao);
     g = Gpu{};
@@ -37,7 +80,7 @@ void MeshLibrary::Free(Gpu& g) {
 
 void MeshLibrary::DrawGpu(const Gpu& g) {
     glBindVertexArray(g.vao);
-    glDrawArrays(GL_TRIANGLES, 0, g.count);
+    glDrawElements(GL_TRIANGLES, g.count, g.indexType, nullptr);
 }
 
 MeshLibrary::MeshLibrary() {

@@ -1,7 +1,8 @@
 #pragma once
 // GPU copies of the mesh renderer's shapes and of meshes made in code, and a
 // stream of sprite vertices (UI elements, texts, particle puffs) sent afresh
-// for every draw.
+// for every draw. Meshes go up indexed, each distinct vertex once, so that
+// the vertex stage runs once for a corner that several triangles share.
 
 #include <array>
 #include <memory>
@@ -40,8 +41,9 @@ class MeshLibrary {
 
   private:
     struct Gpu {
-        GLuint vao = 0, vbo = 0;
+        GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
+        GLenum indexType = GL_UNSIGNED_SHORT;
     };
     struct Custom {
         std::weak_ptr<const Mesh> mesh;
