@@ -2,6 +2,10 @@
 
 #include <SDL_syswm.h>
 
+#include <string>
+
+#include "platform/desktop/gl.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,6 +43,15 @@ bool WindowManagerRunning(SDL_Window* window) {
 #endif
 }
 
+bool SoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    for (const char* software : {"llvmpipe", "softpipe", "Software"})
+        if (renderer.find(software) != std::string::npos)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 WindowDimensions DefaultWindowSize(int usableWidth, int usableHeight) {
@@ -54,6 +67,27 @@ WindowDimensions DefaultWindowSize(int usableWidth, int usableHeight) {
 }
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options, std::string* error) {
+    int samples = options.samples;
+    if (samples > 0 && !options.multisampleInSoftware) {
+        // A software renderer has no fill rate to spare: four samples double
+        // its frame. A tiny hidden window tells which renderer this is before
+        // the real one takes memory for samples it would not use.
+        WindowOptions probe = options;
+        probe.width = probe.height = 16;
+        probe.hidden = true;
+        probe.fullscreen = false;
+        std::unique_ptr<DesktopWindow> w = Open(probe, samples, nullptr);
+        if (!w || w->samples() <= 1 || SoftwareRenderer())
+            samples = 0;
+    }
+    if (samples > 0)
+        if (std::unique_ptr<DesktopWindow> w = Open(options, samples, nullptr))
+            return w;
+    return Open(options, 0, error);
+}
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options, int samples,
+                                                   std::string* error) {
     auto fail = [&](const std::string& what) -> std::unique_ptr<DesktopWindow> {
         if (error)
             *error = what + ": " + SDL_GetError();
@@ -74,6 +108,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden)
         flags |= SDL_WINDOW_HIDDEN;
@@ -92,6 +128,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     if (!w->context_)
         return fail(es ? "cannot make an OpenGL ES 3.0 context" : "cannot make an OpenGL 3.3 core context");
     SDL_GL_MakeCurrent(w->window_, w->context_);
+    GLint got = 0;
+    glGetIntegerv(GL_SAMPLES, &got);
+    w->samples_ = got;
     // Adaptive vsync where the driver has it, else plain vsync.
     if (options.vsync) {
         if (SDL_GL_SetSwapInterval(-1) != 0)

@@ -23,6 +23,11 @@ struct WindowOptions {
     std::string title = "Velmora";
     // Core330: a desktop GL 3.3 core context; Es300: an OpenGL ES 3.0 one.
     GlslDialect dialect = GlslDialect::Core330;
+    // Samples a pixel asks for (anti-aliasing), where the context offers
+    // them: none if it refuses, and none on a software renderer unless
+    // `multisampleInSoftware`.
+    int samples = 4;
+    bool multisampleInSoftware = false;
 };
 
 // Portrait (9:16) and 85% as tall as the display's usable area, so that a cell
@@ -51,10 +56,13 @@ class DesktopWindow {
     void Swap();
 
     SDL_Window* sdl() const { return window_; }
+    // Samples a pixel has: 0 or 1 without anti-aliasing.
+    int samples() const { return samples_; }
     GlslDialect dialect() const { return dialect_; }
 
   private:
     DesktopWindow() = default;
+    static std::unique_ptr<DesktopWindow> Open(const WindowOptions& options, int samples, std::string* error);
 
     // Without a window manager nobody carries out SDL's full-screen request:
     // SDL would report the display's size while the window stays as it was.
@@ -66,6 +74,7 @@ class DesktopWindow {
     SDL_GLContext context_ = nullptr;
     GlslDialect dialect_ = GlslDialect::Core330;
     bool covering_ = false;
+    int samples_ = 0;
     SDL_Rect windowed_{0, 0, 0, 0};
 };
 

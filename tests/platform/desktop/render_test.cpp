@@ -237,6 +237,25 @@ TEST_F(RenderTest, AStillPiecesShadowIsKeptAndFollowsItWhenItMoves) {
     EXPECT_LT(luminance(Pixel(shadowAt(plate))), 0.7f * luminance(Pixel(open)));
 }
 
+TEST_F(RenderTest, AntiAliasingIsAskedForAndASoftwareRendererGoesWithout) {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string gl = name ? name : "";
+    if (gl.find("llvmpipe") == std::string::npos)
+        GTEST_SKIP() << "not a software renderer: " << gl;
+    EXPECT_LE(window->samples(), 1);
+    renderer.reset();
+    window.reset();
+    WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.hidden = true;
+    options.multisampleInSoftware = true;
+    std::string error;
+    window = DesktopWindow::Open(options, &error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_GE(window->samples(), 2);
+}
+
 class EsRenderTest : public GlFixture {
   protected:
     void SetUp() override { Open(GlslDialect::Es300); }
