@@ -428,7 +428,8 @@ struct PhysicsWorld::Impl {
             b.rigidbody != e.rigidbody || b.layer != layer || b.object->getCollisionFlags() != flags;
         b.rigidbody = e.rigidbody;
         b.layer = layer;
-        b.object->setCollisionFlags(flags);
+        if (refilter)
+            b.object->setCollisionFlags(flags);
 
         bool moved = changed || position != e.pushedPosition || rotation != e.pushedRotation;
         if (moved) {
@@ -577,9 +578,13 @@ struct PhysicsWorld::Impl {
         // A static or kinematic collider that did not move sleeps: Bullet then
         // skips its box and every pair of it with another sleeper, whose points
         // still hold. Bullet wakes and puts to sleep dynamic bodies itself.
-        for (auto& e : entries)
-            if (e->body.inWorld)
-                e->body.object->forceActivationState(e->body.moved ? ACTIVE_TAG : ISLAND_SLEEPING);
+        for (auto& e : entries) {
+            if (!e->body.inWorld)
+                continue;
+            const int state = e->body.moved ? ACTIVE_TAG : ISLAND_SLEEPING;
+            if (e->body.object->getActivationState() != state)
+                e->body.object->forceActivationState(state);
+        }
         // Static and kinematic pairs with a moved side are judged afresh: a box
         // pair's old points outlive the overlap by a step. Pairs with a dynamic
         // body keep theirs, which the solver needs to rest.
