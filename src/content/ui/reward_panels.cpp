@@ -28,7 +28,7 @@ constexpr int kMultiplierOrder = 35;
 constexpr Vec2 kWinBox{900, 1220};
 constexpr Vec2 kFailBox{900, 980};
 constexpr Vec2 kMissOut{480, 140};
-constexpr Vec2 kMultiplierBox{960, 1180};
+constexpr Vec2 kMultiplierBox{960, 1100};
 constexpr Vec2 kStrip{780, 130};
 
 Place Row(float y, Vec2 size = kWideButton) {
@@ -185,7 +185,7 @@ void BuildMultiplierCanvas(Runtime& runtime, GameUIController& screen) {
         bonus->maxiumium_Reward = &screenPanel;
 
     constexpr float kBandWidth = 118;
-    constexpr float kBandsY = 280;
+    constexpr float kBandsY = 250;
     const float left = -kBandWidth * (XmultiScript::kBands - 1) * 0.5f;
     for (int i = 0; i < XmultiScript::kBands; ++i) {
         const float x = left + kBandWidth * static_cast<float>(i);
@@ -207,7 +207,7 @@ void BuildMultiplierCanvas(Runtime& runtime, GameUIController& screen) {
         xmulti.X_values.push_back(&marker.gameObject());
     }
     Image& track =
-        MakeImage(box, "X_slider", Place::Centre({0, 150}, {kBandWidth * XmultiScript::kBands, 60}),
+        MakeImage(box, "X_slider", Place::Centre({0, 125}, {kBandWidth * XmultiScript::kBands, 60}),
                   palette::kMutedInk);
     track.shape = ImageShape::RoundedRectangle;
     track.cornerRadius = 30;
@@ -218,16 +218,16 @@ void BuildMultiplierCanvas(Runtime& runtime, GameUIController& screen) {
     slider.interactable = false;
     xmulti.X_slider = &slider;
 
-    xmulti.multy_text = &CoinAmount(box, "multy_text", Place::Centre({0, 10}, {640, 130}), "COINS", 96);
+    xmulti.multy_text = &CoinAmount(box, "multy_text", Place::Centre({0, -10}, {640, 130}), "COINS", 96);
     xmulti.multy_text->text = "200";
     GameUIController* s = &screen;
     xmulti.max_Reward_Btn =
         &PrimaryButton(
-             box, "max_Reward_Btn", Row(-170), "COLLECT", [s] { s->x_multi_video(); }, icon::kVideo)
+             box, "max_Reward_Btn", Row(-185), "COLLECT", [s] { s->x_multi_video(); }, icon::kVideo)
              .gameObject();
     XmultiScript* x = &xmulti;
     GameObject* panel = &screenPanel;
-    Button& pass = SecondaryButton(box, "close_xmulti", Row(-380, kHalfButton), "NO THANKS", [x] {
+    Button& pass = SecondaryButton(box, "close_xmulti", Row(-375, kHalfButton), "NO THANKS", [x] {
         x->close_xmulti();
         x->ShowInterstitialAD_();
     });
