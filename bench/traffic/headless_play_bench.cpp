@@ -17,7 +17,6 @@
 #include "app/level_tools/board_from_level.h"
 #include "app/level_tools/solver.h"
 #include "level/level_database_loader.h"
-#include "platform/core/log.h"
 #include "support/one_level_file.h"
 
 namespace velmora {
@@ -34,7 +33,7 @@ double GameSeconds(const std::string& out) {
 }
 
 void BM_HeadlessPlayLargestLevel(benchmark::State& state) {
-    Log::SetEnabled(false);
+    // The run's log lines go to its output, as on the command line.
     // Beside the build, not in a tmpfs: the saves go to a real disk.
     const std::filesystem::path dir =
         std::filesystem::current_path() / ("velmora-headless-bench-" + std::to_string(getpid()));
