@@ -14,6 +14,7 @@
 
 #include "app/desktop/ad_overlay.h"
 #include "app/desktop/back_key.h"
+#include "app/desktop/banner_overlay.h"
 #include "app/harness/game_start.h"
 #include "app/harness/headless_options.h"
 #include "app/harness/headless_run.h"
@@ -174,6 +175,7 @@ struct DesktopGame::Subsystems {
     std::unique_ptr<content::GameSession> session;
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<AdOverlay> adOverlay;
+    std::unique_ptr<BannerOverlay> bannerOverlay;
     std::unique_ptr<FrameRenderer> renderer;
     std::unique_ptr<SdlAudio> audio;
     std::unique_ptr<DesktopBridge> bridge;
@@ -185,6 +187,7 @@ struct DesktopGame::Subsystems {
         bridge.reset();
         loop.reset();
         audio.reset();
+        bannerOverlay.reset();
         adOverlay.reset();
         runtime.reset();
         renderer.reset();
@@ -221,6 +224,7 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
     harness::ApplySdkOptions(game, *p.assets, dataDir);
     p.runtime->Get<PreferenceAutosave>();
     p.adOverlay = std::make_unique<AdOverlay>(*p.runtime);
+    p.bannerOverlay = std::make_unique<BannerOverlay>(*p.runtime);
 
     p.renderer =
         std::make_unique<FrameRenderer>(FontFiles::InDirectory(std::filesystem::path(assetsDir) / "fonts"));
@@ -253,7 +257,11 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
                                            : NetworkReachability::ViaLocalArea);
         Log::Info(online ? "Network off" : "Network on");
     };
-    hooks.beforeFrame = [overlay](double seconds) { overlay->Tick(seconds); };
+    BannerOverlay* banners = p.bannerOverlay.get();
+    hooks.beforeFrame = [overlay, banners](double seconds) {
+        overlay->Tick(seconds);
+        banners->Tick();
+    };
     DesktopWindow* shown = p.window.get();
     if (options.probe && !options.screenshot.empty()) {
         hooks.onScreenshot = [shown] { std::cout << ProjectionLine(*shown).dump() << std::endl; };
@@ -297,9 +305,14 @@ AdOverlay& DesktopGame::adOverlay() {
     return *subsystems_->adOverlay;
 }
 
+BannerOverlay& DesktopGame::bannerOverlay() {
+    return *subsystems_->bannerOverlay;
+}
+
 void DesktopGame::Step(float seconds) {
     Subsystems& p = *subsystems_;
     p.adOverlay->Tick(seconds);
+    p.bannerOverlay->Tick();
     if (AppLifecycle::isPaused())
         p.runtime->Get<EventSystem>().OnPointerPhase();
     else

@@ -22,6 +22,7 @@ struct HeadlessOptions;
 namespace velmora::desktop {
 
 class AdOverlay;
+class BannerOverlay;
 class DesktopLoop;
 class DesktopWindow;
 class FrameRenderer;
@@ -61,6 +62,7 @@ class DesktopGame {
     Runtime& runtime();
     DesktopWindow& window();
     AdOverlay& adOverlay();
+    BannerOverlay& bannerOverlay();
     FrameRenderer& renderer();
     DesktopLoop& loop();
 

@@ -16,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "presentation/banner_room.h"
 #include "presentation/game_ui_controller.h"
 #include "presentation/hint_controller.h"
 #include "presentation/tutorial_controller.h"
@@ -49,6 +50,7 @@ void BuildHud(Runtime& runtime, GameUIController& screen) {
     Canvas& canvas = MakeCanvas(runtime, "GameplayCanvas", kHudOrder);
     GameObject& root = canvas.gameObject();
     root.AddComponent<GamePlay_AdManager>();
+    root.AddComponent<BannerRoom>();
     GameUIController* s = &screen;
 
     GameObject& bar = MakeRect(root, "TopBar", TopBar());

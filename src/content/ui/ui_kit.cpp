@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "presentation/banner_room.h"
 
 namespace velmora::content::ui {
 namespace {
@@ -84,6 +85,8 @@ GameObject& Dialog(GameObject& parent, const std::string& title, Vec2 boxSize) {
     auto& fade = backdrop.AddComponent<DialogFade>();
     fade.group = &backdrop.AddComponent<CanvasGroup>();
     fade.panel = &box.transform();
+    // The box keeps to the screen that the banners leave.
+    backdrop.AddComponent<BannerRoom>();
     return box;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/runtime.h"
 #include "platform/device/app_lifecycle.h"
 #include "platform/device/device_info.h"
+#include "platform/render/screen.h"
 
 namespace velmora::ads_sdk {
 
@@ -162,6 +163,21 @@ void AdsSdk::AddBannerView(BannerView& view) {
 void AdsSdk::RemoveBannerView(BannerView& view) {
     std::erase(bannerViews_, &view);
     std::erase_if(pendingBanners_, [&view](const PendingBannerLoad& load) { return load.view == &view; });
+}
+
+AdsSdk::EdgesCovered AdsSdk::BannerEdgesCovered() const {
+    EdgesCovered covered;
+    const float height = static_cast<float>(Screen::Current().height());
+    for (const BannerView* view : bannerViews_) {
+        if (!view->onScreen())
+            continue;
+        const ScreenArea frame = view->Frame();
+        if (frame.y + frame.height / 2 > height / 2)
+            covered.top = std::max(covered.top, height - frame.y);
+        else
+            covered.bottom = std::max(covered.bottom, frame.y + frame.height);
+    }
+    return covered;
 }
 
 void AdsSdk::LoadBanner(BannerView& view, uint64_t generation) {

@@ -91,6 +91,13 @@ class AdsSdk : public Service {
 
     // The banner views not destroyed, oldest first.
     const std::vector<BannerView*>& bannerViews() const { return bannerViews_; }
+    // Pixels the banners on screen take from the top and the bottom edge: a
+    // view in the upper half counts from the top, any other from the bottom.
+    struct EdgesCovered {
+        float top = 0;
+        float bottom = 0;
+    };
+    EdgesCovered BannerEdgesCovered() const;
 
     // The simulation's controls.
     void SetFillModel(FillModel model);

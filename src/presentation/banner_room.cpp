@@ -1,0 +1,55 @@
+#include "presentation/banner_room.h"
+
+#include <cmath>
+
+#include "platform/ads_sdk/ads_sdk.h"
+#include "platform/core/game_object.h"
+#include "platform/core/runtime.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
+namespace velmora {
+
+void BannerRoom::Awake() {
+    if (Canvas* canvas = gameObject().GetComponentInParent<Canvas>())
+        canvas_ = canvas->rootCanvas();
+}
+
+void BannerRoom::LateUpdate() {
+    if (!canvas_)
+        return;
+    ads_sdk::AdsSdk* sdk = gameObject().runtime().Find<ads_sdk::AdsSdk>();
+    const ads_sdk::AdsSdk::EdgesCovered covered =
+        sdk ? sdk->BannerEdgesCovered() : ads_sdk::AdsSdk::EdgesCovered{};
+    const float scale = canvas_->scaleFactor();
+    const float top = covered.top / scale, bottom = covered.bottom / scale;
+    if (std::abs(top - top_) > 1e-3f || std::abs(bottom - bottom_) > 1e-3f)
+        Shift(top, bottom);
+}
+
+void BannerRoom::Shift(float top, float bottom) {
+    const Transform& root = transform();
+    for (int i = 0; i < root.childCount(); ++i) {
+        auto* rect = root.GetChild(i)->gameObject().GetComponent<RectTransform>();
+        if (!rect)
+            continue;
+        if (rect->anchorMin.y <= 0.0f && rect->anchorMax.y >= 1.0f) {
+            // Stretched over the height: it gives up the strips, and what hangs in it moves with its edges.
+            rect->SetOffsetMin(rect->offsetMin() + Vec2(0, bottom - bottom_));
+            rect->SetOffsetMax(rect->offsetMax() - Vec2(0, top - top_));
+            continue;
+        }
+        Vec2 at = rect->anchoredPosition();
+        if (rect->anchorMin.y >= 1.0f)
+            at.y -= top - top_;
+        else if (rect->anchorMax.y <= 0.0f)
+            at.y += bottom - bottom_;
+        else
+            at.y += ((bottom - bottom_) - (top - top_)) / 2;
+        rect->SetAnchoredPosition(at);
+    }
+    top_ = top;
+    bottom_ = bottom;
+}
+
+}  // namespace velmora
