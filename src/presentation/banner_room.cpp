@@ -34,16 +34,16 @@ void BannerRoom::Shift(float top, float bottom) {
         if (!rect)
             continue;
         if (rect->anchorMin.y <= 0.0f && rect->anchorMax.y >= 1.0f) {
-            // Stretched over the height: it gives up the strips, and what hangs in it moves with its edges.
-            rect->SetOffsetMin(rect->offsetMin() + Vec2(0, bottom - bottom_));
+            // Stretched over the height: it gives up the top strip, and what hangs from its top moves down.
             rect->SetOffsetMax(rect->offsetMax() - Vec2(0, top - top_));
             continue;
         }
+        // Controls on the bottom edge stand higher than a strip already.
+        if (rect->anchorMax.y <= 0.0f)
+            continue;
         Vec2 at = rect->anchoredPosition();
         if (rect->anchorMin.y >= 1.0f)
             at.y -= top - top_;
-        else if (rect->anchorMax.y <= 0.0f)
-            at.y += bottom - bottom_;
         else
             at.y += ((bottom - bottom_) - (top - top_)) / 2;
         rect->SetAnchoredPosition(at);

@@ -1,10 +1,10 @@
 #pragma once
 // Keeps a screen's controls clear of the banners on screen. Of the children of
 // its object, those anchored to the top edge move down by what the banners take
-// from the top, those anchored to the bottom edge move up by what they take
-// from the bottom, those stretched over the height give up both, and the rest
-// move to the middle of what is left. Other moves of those children (the safe
-// area's) are kept.
+// from the top, those stretched over the height give up the top strip, and
+// those anchored in between move to the middle of what the banners leave. The
+// game's controls on the bottom edge stand higher than any bottom strip and
+// stay. Other moves of those children (the safe area's) are kept.
 
 #include "platform/core/behaviour.h"
 
