@@ -1,5 +1,8 @@
 #include "content/ui/game_canvases.h"
 
+#include <string>
+#include <vector>
+
 #include "ads/screen_ad_arrangement.h"
 #include "content/ui/power_ups.h"
 #include "content/ui/reward_panels.h"
@@ -170,9 +173,26 @@ Canvas& BuildSettings(Runtime& runtime, GameUIController& screen) {
     return canvas;
 }
 
-// Next level and replay rebuild the board at once: a veil of the fade's black,
-// clearing in a moment, makes the change a fade rather than a cut. Only the
-// look: the board is rebuilt as the buttons' actions say.
+// A button of the game's canvases by its object's name, anywhere under them.
+Button* FindButton(const std::vector<Canvas*>& canvases, const std::string& name) {
+    std::vector<Transform*> open;
+    for (Canvas* canvas : canvases)
+        open.push_back(&canvas->transform());
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        if (t->gameObject().name() == name)
+            if (auto* button = t->gameObject().GetComponent<Button>())
+                return button;
+        for (int i = 0; i < t->childCount(); ++i)
+            open.push_back(t->GetChild(i));
+    }
+    return nullptr;
+}
+
+// Next level, replay, skip and home rebuild the board at once: a veil of the
+// fade's black, clearing in a moment, makes the change a fade rather than a
+// cut. Only the look: the board is rebuilt as the buttons' actions say.
 void VeilBoardChanges(UIController& front) {
     Canvas* canvas = front.blackFadeCanvas;
     Image* black = front.blackFadePanel;
@@ -186,9 +206,15 @@ void VeilBoardChanges(UIController& front) {
         });
     };
     GameUIController& screen = *front.gameUI;
-    for (GameObject* button : {screen.NextButton, screen.ReplayButton})
+    for (GameObject* button : {screen.NextButton, screen.ReplayButton, screen.HomeButton})
         button->GetComponent<Button>()->onClick.AddListener(veil);
     screen.replayButton->onClick.AddListener(veil);
+    screen.skipButton->onClick.AddListener(veil);
+    for (const char* name :
+         {"PauseReplayButton", "PauseHomeButton", "ReplayLevelButton", "SkipLevelButton", "FailHomeButton",
+          "CompleteNextButton", "CompleteHomeButton", "CompleteReplayButton"})
+        if (Button* button = FindButton(screen.gamePanels, name))
+            button->onClick.AddListener(veil);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/ui/coin_counter.h"
 #include "content/ui/dialog_fade.h"
@@ -111,19 +112,41 @@ TEST_F(KitInPlayTest, DialogsFadeInAndButtonsPopWithoutDelayingTheGame) {
     EXPECT_EQ(pause.transform().localScale(), Vec3(1)) << "let go, it springs back to size";
 }
 
-// A replay rebuilds the board at once, under a veil that clears.
-TEST_F(KitInPlayTest, AReplayFadesTheBoardInsteadOfCuttingIt) {
-    Play(velmora::testing::LevelsJson({velmora::testing::Level(4, 6, 1)}));
+// Every way to another board (replay, skip, home, next from each screen)
+// changes it under a veil that clears.
+TEST_F(KitInPlayTest, BoardChangesFadeInsteadOfCutting) {
+    Play(velmora::testing::LevelsJson({velmora::testing::Level(4, 6, 1), velmora::testing::Level(4, 6, 1)}));
     Advance(1.0);
     UIController& front = *runtime->FindObjectOfType<UIController>();
     ASSERT_FALSE(front.blackFadeCanvas->enabled()) << "the opening fade is over";
-    ASSERT_TRUE(ui->replayButton->Click());
-    Frames(3);
-    EXPECT_TRUE(front.blackFadeCanvas->enabled());
-    EXPECT_GT(front.blackFadePanel->color.a, 0.3f);
-    EXPECT_LT(front.blackFadePanel->color.a, 0.75f);
-    Advance(0.5);
-    EXPECT_FALSE(front.blackFadeCanvas->enabled()) << "the veil has cleared";
+    auto find = [&](const std::string& name) -> Button* {
+        std::vector<Transform*> open;
+        for (Canvas* canvas : ui->gamePanels)
+            open.push_back(&canvas->transform());
+        while (!open.empty()) {
+            Transform* at = open.back();
+            open.pop_back();
+            if (at->gameObject().name() == name)
+                if (auto* button = at->gameObject().GetComponent<Button>())
+                    return button;
+            for (int i = 0; i < at->childCount(); ++i)
+                open.push_back(at->GetChild(i));
+        }
+        return nullptr;
+    };
+    for (const char* name : {"replayButton", "PauseReplayButton", "ReplayLevelButton", "SkipLevelButton",
+                             "skipButton", "CompleteReplayButton", "CompleteNextButton"}) {
+        SCOPED_TRACE(name);
+        Button* button = find(name);
+        ASSERT_NE(button, nullptr);
+        button->onClick.Invoke();
+        Frames(3);
+        EXPECT_TRUE(front.blackFadeCanvas->enabled());
+        EXPECT_GT(front.blackFadePanel->color.a, 0.3f);
+        EXPECT_LT(front.blackFadePanel->color.a, 0.75f);
+        Advance(1.0);
+        EXPECT_FALSE(front.blackFadeCanvas->enabled()) << "the veil has cleared";
+    }
 }
 
 }  // namespace
