@@ -30,12 +30,14 @@ const bool kStaticsRegistered = Statics::OnSceneUnload([] {
     CameraController::hfov = 0.0f;
 });
 
-// A phone screen is at most as wide as the portrait reference. A window wider
-// than that is framed as the reference: filling its whole width with the span
-// would push the lot's far and near rows off the top and bottom; the room
-// beside shows more of the world instead.
+// A phone screen is at most as wide as the portrait reference and takes its
+// own aspect. A wider window is framed as a 3:4 one: filling its whole width
+// with the span would push the lot's far and near rows off the top and bottom,
+// while framing it as the narrow reference left a small lot far off in a
+// landscape window; the room beside shows more of the world instead.
+constexpr float kWidestFramingAspect = 3.0f / 4.0f;
 float FramingAspect(float aspect) {
-    return std::min(aspect, kCameraAspect);
+    return std::min(aspect, kWidestFramingAspect);
 }
 
 Transform& CameraTransform() {

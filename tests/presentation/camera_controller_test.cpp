@@ -143,9 +143,9 @@ TEST_F(CameraControllerTest, AResizeTakesTheFieldOfViewAgainAndReframesAtOnce) {
     Advance(0.6);
     runtime->Get<Screen>().SetSize(1920, 1080);
     Frames(1);
-    // Wider than the portrait reference, the window is framed as the reference.
-    EXPECT_NEAR(CameraController::hfov, HorizontalFieldOfView(kCameraAuthoredFieldOfView, kCameraAspect),
-                1e-6f);
+    // Wider than 3:4, the window is framed as a 3:4 one: closer than the
+    // narrow portrait reference would put it.
+    EXPECT_NEAR(CameraController::hfov, HorizontalFieldOfView(kCameraAuthoredFieldOfView, 0.75f), 1e-6f);
     // A taller phone than the reference takes its own aspect, and the camera
     // stands where the span fills the new lens at once.
     runtime->Get<Screen>().SetSize(1080, 2400);
