@@ -5,6 +5,7 @@
 #include "ads/all_ads_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
+#include "platform/ui/canvas.h"
 #include "presentation/optional_ui.h"
 
 namespace velmora {
@@ -25,7 +26,8 @@ void RewardCountdown::OnEnable() {
 }
 
 void RewardCountdown::Update() {
-    if (!Timer_Active)
+    // Unseen, it holds: a canvas switched off over it has just been left.
+    if (!Timer_Active || IsHiddenByCanvas(gameObject()))
         return;
     timerDuration -= GameTime().deltaTime();
     SetText(TimerText, WholeSeconds(timerDuration));

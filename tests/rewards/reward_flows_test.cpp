@@ -166,6 +166,20 @@ TEST_F(RewardFlowsTest, TheCompleteBonusPaysFiftyWhenItRunsOutAndAWatchedVideoAd
     }
 }
 
+TEST_F(RewardFlowsTest, TheCompleteBonusLeftInItsLastFrameNeitherPaysNorAsks) {
+    ui->show_levelWin_Pannel();
+    Frames(1);
+    const int cash = Cash();
+    Advance(1.0);
+    // The canvas goes in the frame the bonus would run out.
+    CompleteBonus()->timerDuration = 0.01f;
+    ui->HideGameCompletePanel();
+    Frames(1);
+    EXPECT_EQ(Cash(), cash);
+    EXPECT_FALSE(VideoOnScreen());
+    EXPECT_FALSE(CompleteBonus()->gameObject().activeSelf());
+}
+
 TEST_F(RewardFlowsTest, AWatchedFailVideoClosesTheOfferAndPlayGoesOn) {
     GameUIController::isLevelFail = true;
     ui->ShowGameFailPanel();
