@@ -8,6 +8,9 @@
 #   has REGEX       some output line matches
 #   lacks REGEX     no output line matches
 #   count N REGEX   exactly N output lines match
+#   sequence R1 >> R2 >> ...
+#                   output lines match R1, R2, ... in this order (others may
+#                   come between)
 #   final REGEX     the last state line matches
 #   sha256 HEX      the hash of the last state line followed by the saved
 #                   preference file; VELMORA_E2E_UPDATE=1 rewrites it
@@ -50,6 +53,23 @@ foreach(check IN LISTS checks)
             string(APPEND faults "no output line matches: ${regex}\n")
         elseif(kind STREQUAL "lacks" AND found)
             string(APPEND faults "an output line matches: ${regex}\n")
+        endif()
+    elseif(check MATCHES "^sequence (.*)$")
+        # Lines matching each pattern, in this order (others may come between).
+        string(REPLACE " >> " ";" patterns "${CMAKE_MATCH_1}")
+        set(next 0)
+        list(LENGTH patterns wanted)
+        foreach(line IN LISTS lines)
+            if(next LESS wanted)
+                list(GET patterns ${next} regex)
+                if(line MATCHES "${regex}")
+                    math(EXPR next "${next} + 1")
+                endif()
+            endif()
+        endforeach()
+        if(next LESS wanted)
+            list(GET patterns ${next} regex)
+            string(APPEND faults "sequence broken: nothing after step ${next} matches ${regex}\n")
         endif()
     elseif(check MATCHES "^count ([0-9]+) (.*)$")
         set(want "${CMAKE_MATCH_1}")
