@@ -14,4 +14,14 @@ void Always(std::string_view text) {
     Log::Info(text);
 }
 
+std::string Format(std::string text, const std::string& first, const std::string& second) {
+    auto replace = [&text](const std::string& key, const std::string& value) {
+        if (size_t at = text.find(key); at != std::string::npos)
+            text.replace(at, key.size(), value);
+    };
+    replace("{0}", first);
+    replace("{1}", second);
+    return text;
+}
+
 }  // namespace velmora::AdsLog

@@ -12,20 +12,6 @@
 
 namespace velmora {
 
-namespace {
-
-std::string Format(std::string text, const std::string& first, const std::string& second) {
-    auto replace = [&text](const std::string& key, const std::string& value) {
-        if (size_t at = text.find(key); at != std::string::npos)
-            text.replace(at, key.size(), value);
-    };
-    replace("{0}", first);
-    replace("{1}", second);
-    return text;
-}
-
-}  // namespace
-
 BannerAdManagerBase::BannerAdManagerBase(std::vector<std::string>& unitIDs, int& index,
                                          ads_sdk::AdPosition& position, int& retryAttempt,
                                          const char* retryName)
@@ -93,8 +79,8 @@ void BannerAdManagerBase::Listen() {
     };
     view.OnAdPaid = [alive](const ads_sdk::AdValue& value) {
         if (!alive.expired())
-            AdsLog::Line(
-                Format("Banner view paid {0} {1}.", std::to_string(value.valueMicros), value.currencyCode));
+            AdsLog::Line(AdsLog::Format("Banner view paid {0} {1}.", std::to_string(value.valueMicros),
+                                        value.currencyCode));
     };
     view.OnAdImpressionRecorded = [alive] {
         if (!alive.expired())

@@ -12,20 +12,6 @@
 
 namespace velmora {
 
-namespace {
-
-std::string Format(std::string text, const std::string& first, const std::string& second) {
-    auto replace = [&text](const std::string& key, const std::string& value) {
-        if (size_t at = text.find(key); at != std::string::npos)
-            text.replace(at, key.size(), value);
-    };
-    replace("{0}", first);
-    replace("{1}", second);
-    return text;
-}
-
-}  // namespace
-
 FullScreenAdManager::FullScreenAdManager(ads_sdk::AdFormat format, Texts texts)
     : format_(format), texts_(texts) {}
 
@@ -89,7 +75,7 @@ void FullScreenAdManager::RegisterEventHandlers(const Ad& ad) {
     auto live = [alive] { return !alive.expired(); };
     ad->OnAdPaid = [this, live](const ads_sdk::AdValue& value) {
         if (live())
-            Write(Format(texts_.paid, std::to_string(value.valueMicros), value.currencyCode));
+            Write(AdsLog::Format(texts_.paid, std::to_string(value.valueMicros), value.currencyCode));
     };
     ad->OnAdImpressionRecorded = [this, live] {
         if (!live())
