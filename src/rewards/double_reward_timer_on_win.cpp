@@ -12,7 +12,9 @@ void DoubleReward_TimerOnWin::OnCountdownOver() {
 }
 
 void DoubleReward_TimerOnWin::Rewarded_AfterCounter() {
-    StartRoutine(ShowCoinsAndClose());
+    // Nothing to show once the player has left the canvas during the video.
+    if (gameObject().activeInHierarchy())
+        StartRoutine(ShowCoinsAndClose());
 }
 
 Routine DoubleReward_TimerOnWin::ShowCoinsAndClose() {

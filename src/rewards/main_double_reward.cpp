@@ -9,7 +9,10 @@ namespace velmora {
 
 void main_double_reward::_RewardedCallBack() {
     CoinBalance::Add(kCoins, "win bonus video");
-    StartRoutine(ShowCoinsThenMultiplier());
+    // The player may have left the dialog while the video ran: the coins are
+    // theirs, but there is no dialog left to show them or the multiplier in.
+    if (gameObject().activeInHierarchy())
+        StartRoutine(ShowCoinsThenMultiplier());
 }
 
 Routine main_double_reward::ShowCoinsThenMultiplier() {

@@ -7,6 +7,7 @@
 #include "ads/all_ads_manager.h"
 #include "level/stored_keys.h"
 #include "platform/ads_sdk/ads_sdk.h"
+#include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/slider.h"
@@ -16,6 +17,7 @@
 #include "rewards/level_fail_script.h"
 #include "rewards/main_double_reward.h"
 #include "rewards/xmulti_script.h"
+#include "support/log_recorder.h"
 
 namespace velmora {
 namespace {
@@ -118,6 +120,21 @@ TEST_F(RewardFlowsTest, AWatchedWinBonusLeadsThroughTheMultiplierToTheLevelCompl
     EXPECT_FALSE(xmulti.maximium_reward_Pannel->activeSelf());
     EXPECT_EQ(ui->VisiblePanel(), std::optional<std::string>("GameComplete"));
     EXPECT_EQ(Cash(), cash + main_double_reward::kCoins + offered);
+}
+
+TEST_F(RewardFlowsTest, AWinBonusWatchedAfterTheDialogWasLeftPaysAndOpensNothing) {
+    testing::LogRecorder log;
+    Win();
+    Log::SetEnabled(true);  // the ads manager turns the log off outside development builds
+    const int cash = Cash();
+    Advance(4.05);
+    ASSERT_TRUE(VideoOnScreen());
+    Click("NextButton");
+    Watch();
+    Advance(3.5);
+    EXPECT_EQ(Cash(), cash + main_double_reward::kCoins);
+    EXPECT_FALSE(XmultiScript::Instance->xmulty_panel->activeInHierarchy());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(RewardFlowsTest, PassingUpTheMultiplierOpensTheLevelCompleteCanvas) {
