@@ -68,7 +68,7 @@ void BuildGame(Runtime& runtime, const GameAssets& assets) {
     // The menu over it: its gameplay canvas is the HUD, which it hides while a
     // menu screen shows. The in-game settings get the same sound block as the menu's.
     GameUIController& screen = *runtime.FindObjectOfType<GameUIController>(true);
-    ui::BuildMenu(runtime, assets.links, *screen.gamePanels[GameUIController::kMainCanvas]);
+    ui::BuildMenu(runtime, assets.links, assets.skins, *screen.gamePanels[GameUIController::kMainCanvas]);
     if (Transform* box =
             screen.gamePanels[GameUIController::kSettingsCanvas]->transform().Find("Backdrop/Box"))
         ui::BuildSoundSettings(box->gameObject(), assets.links, 300, -220);

@@ -8,6 +8,7 @@
 #include "ads/interstitial_ad_manager.h"
 #include "ads/rect_banner_ad_manager.h"
 #include "platform/core/statics.h"
+#include "presentation/store_ui_controller.h"
 
 namespace velmora::AdRequests {
 
@@ -130,6 +131,7 @@ bool TakeSplashInterstitialLoaded() {
 
 void OpenStore() {
     Request("OpenStore");
+    StoreUIController::OpenStore();
 }
 void freeCoins_Shop() {
     Request("freeCoins_Shop");

@@ -3,8 +3,8 @@
 // rewards layers: the ads manager's menu start, interstitials, rewarded videos
 // and banners, the shared close counter, the splash ads' loaded flags, and the
 // coin store. Each request is recorded by name, in order, and goes to the ads
-// manager and the format managers when they exist. The coin store goes to the
-// handlers installed for it; with none installed no store opens. The splash
+// manager, the format managers and the store screen when they exist. The coin
+// store's free-coins routine goes to the handlers installed for it. The splash
 // polls read the managers' flags, or else ask the installed handler.
 
 #include <functional>
@@ -40,7 +40,8 @@ bool TakeAdaptiveBannerLoaded();
 bool TakeRectBannerLoaded();
 bool TakeSplashInterstitialLoaded();
 
-// The coin store: its screen, and its free-coins routine after a reward.
+// The coin store: its screen (the scene's StoreUIController), and its
+// free-coins routine after a reward.
 void OpenStore();
 void freeCoins_Shop();
 

@@ -23,6 +23,7 @@
 #include "presentation/ad_requests.h"
 #include "presentation/menu_manager.h"
 #include "presentation/optional_ui.h"
+#include "presentation/store_ui_controller.h"
 #include "presentation/ui_audio.h"
 #include "presentation/ui_controller.h"
 #include "traffic/movable_controller.h"
@@ -363,7 +364,7 @@ void GameUIController::HideButton() {
 
 void GameUIController::ShopButton() {
     UiAudio::PlayButtonAudio();
-    // The store screen opens here (StoreUIController.OpenStore) once the coin store exists.
+    StoreUIController::OpenStore(StoreUIController::Page::People, true);
 }
 
 void GameUIController::PauseGame() {

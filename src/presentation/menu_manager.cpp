@@ -46,9 +46,9 @@ void MenuManager::Enable(Canvas* canvas, bool enabled) {
 }
 
 void MenuManager::HideAllCanvases() {
-    for (Canvas* canvas :
-         {menuCanvas, settingsCanvas, InstrucionsCanvas, Gameplay, modeSelectionCanvas, ShopCanvas,
-          LoadingCanvas, exit_panel, levelSelectionCanvas, privacyPolicyCanvas, vehicleSelectionCanvas})
+    for (Canvas* canvas : {menuCanvas, settingsCanvas, InstrucionsCanvas, Gameplay, modeSelectionCanvas,
+                           ShopCanvas, LoadingCanvas, exit_panel, levelSelectionCanvas, privacyPolicyCanvas,
+                           vehicleSelectionCanvas, wheelCanvas})
         Enable(canvas, false);
 }
 
@@ -167,6 +167,12 @@ void MenuManager::ShowShopCanvas() {
     AdRequests::OpenStore();
 }
 
+void MenuManager::ShowWheelCanvas() {
+    HideAllCanvases();
+    Enable(wheelCanvas, true);
+    PlayButtonAudio();
+}
+
 void MenuManager::CloseShopCanvas() {
     if (isCoinPanelModeoption)
         ShowMenuCanvas();
@@ -264,11 +270,13 @@ std::optional<std::string> MenuManager::VisibleMenu() const {
     const std::pair<Canvas*, const char*> byField[] = {
         {POPUP_EVERITHING, "POPUP_EVERITHING"},
         {exit_panel, "exit_panel"},
+        // The store opens over the screen it was opened from.
+        {ShopCanvas, "ShopCanvas"},
         {menuCanvas, "menuCanvas"},
         {settingsCanvas, "settingsCanvas"},
         {InstrucionsCanvas, "InstrucionsCanvas"},
         {modeSelectionCanvas, "modeSelectionCanvas"},
-        {ShopCanvas, "ShopCanvas"},
+        {wheelCanvas, "wheelCanvas"},
         {LoadingCanvas, "LoadingCanvas"},
         {LoadingAds_Panel, "LoadingAds_Panel"},
         {levelSelectionCanvas, "levelSelectionCanvas"},

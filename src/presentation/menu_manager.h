@@ -45,6 +45,8 @@ class MenuManager : public Behaviour {
     Canvas* levelSelectionCanvas = nullptr;
     Canvas* privacyPolicyCanvas = nullptr;
     Canvas* vehicleSelectionCanvas = nullptr;
+    // The two prize wheels and the timed-reward chest.
+    Canvas* wheelCanvas = nullptr;
     std::string MoreGamesUrl;
     const AppLinks* links = nullptr;
     std::vector<Text*> All_Cash;
@@ -64,6 +66,7 @@ class MenuManager : public Behaviour {
     void ShowStoreCanvas();
     void ShowVehicleSelectionCanvas();
     void ShowShopCanvas();
+    void ShowWheelCanvas();
     void CloseShopCanvas();
     void close_Shop();
     void ShowLoadingAds_Panel();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/runtime.h"
 #include "platform/core/transform.h"
 #include "platform/kit/random.h"
 
@@ -12,19 +13,29 @@ Routine SpinWheel::StartNewRun() {
     const float r = Random::Range(minTime, maxTime);
     float timeRemaining = r;
     float timePassed = 0;
+    // Ticks of 0.01 s of game time, as many as each frame holds, so that a spin
+    // lasts as long at any frame rate.
+    float pending = 0;
     while (timeRemaining > 0) {
-        co_await WaitSeconds{kTick};
-        timeRemaining -= kTick;
-        timePassed += kTick;
-        const float f = timeRemaining > timeToSlow ? timePassed / (r - timeToSlow)
-                                                   : std::max(timeRemaining, 0.0f) / timeToSlow;
-        if (go) {
-            Vec3 angles = go->transform().localEulerAngles();
-            angles.z += speed * f;
-            go->transform().SetLocalEulerAngles(angles);
+        co_await NextFrame{};
+        pending += GameTime().deltaTime();
+        while (pending >= kTick && timeRemaining > 0) {
+            pending -= kTick;
+            timeRemaining -= kTick;
+            timePassed += kTick;
+            Turn(timeRemaining > timeToSlow ? timePassed / (r - timeToSlow)
+                                            : std::max(timeRemaining, 0.0f) / timeToSlow);
         }
     }
     Report(SectorAt(go ? go->transform().localEulerAngles().z : 0));
+}
+
+void SpinWheel::Turn(float f) {
+    if (!go)
+        return;
+    Vec3 angles = go->transform().localEulerAngles();
+    angles.z += speed * f;
+    go->transform().SetLocalEulerAngles(angles);
 }
 
 int SpinWheel::SectorAt(float zAngle) const {

@@ -44,6 +44,7 @@ class SpinWheel {
     void setSlowingTime(float t);
 
   private:
+    void Turn(float f);
     void Report(int sector);
 
     struct Receiver {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "coins_fixture.h"
 #include "platform/core/transform.h"
 #include "rewards/coinsadd.h"
 #include "rewards/demo.h"
 #include "rewards/wheel_manager.h"
-#include "coins_fixture.h"
 
 namespace velmora {
 namespace {
@@ -105,6 +105,21 @@ TEST_F(WheelManagerTest, TwoSpinsAddUpOnTheBalanceAndTheWheelsCount) {
     const int second = WheelManager::SectorCoins(SpinToRest());
     EXPECT_EQ(Cash(), first + second);
     EXPECT_EQ(manager->money, first + second);
+}
+
+TEST_F(WheelManagerTest, ASpinLastsBetweenItsShortestAndLongestTimeAtAnyFrameRate) {
+    for (float dt : {1.0f / 20, 1.0f / 60, 1.0f / 144}) {
+        manager->Spin();
+        float seconds = 0;
+        while (manager->spinning() && seconds < 10) {
+            Frames(1, dt);
+            seconds += dt;
+        }
+        EXPECT_GE(seconds, manager->wheel.minTime) << dt;
+        EXPECT_LE(seconds, manager->wheel.maxTime + dt + 0.02f) << dt;
+        Advance(0.75);
+        manager->OkWin();
+    }
 }
 
 TEST_F(WheelManagerTest, ASpinAskedForWhileTheWheelTurnsIsIgnored) {

@@ -12,12 +12,15 @@ namespace velmora::desktop {
 namespace {
 
 // In the order Esc tries them: close the start-up popup, answer no to the exit
-// question, lead back from a menu screen to the menu, close the settings, pass
-// up the slide multiplier or the fail offer, resume a paused game, pause a
-// running one, and on the menu itself ask whether to exit.
+// question, close the store's notice, then the store, dismiss a wheel's win,
+// lead back from a menu screen to the menu, close the settings, pass up the
+// slide multiplier or the fail offer, resume a paused game, pause a running
+// one, and on the menu itself ask whether to exit.
 const char* const kBackButtons[] = {
-    "cros_popup",   "no_btn",      "ShowMenuCanvas", "cross_setting_ads", "CloseSettingsButton",
-    "close_xmulti", "missout_btn", "ResumeButton",   "PauseButton",       "Exit_btn"};
+    "cros_popup",   "no_btn",         "CloseNotEnoughCoins", "CloseShopCanvas",
+    "OkWin",        "ShowMenuCanvas", "cross_setting_ads",   "CloseSettingsButton",
+    "close_xmulti", "missout_btn",    "ResumeButton",        "PauseButton",
+    "Exit_btn"};
 
 // A press at the button's centre would reach it: no dialog lies over it.
 bool Uncovered(Button& button) {

@@ -1,5 +1,7 @@
 #include "app/harness/game_start.h"
 
+#include <chrono>
+
 #include <cstdlib>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/device/device_info.h"
+#include "platform/device/wall_clock.h"
 #include "platform/kit/random.h"
 #include "platform/store/prefs_settings.h"
 #include "platform/ui/canvas.h"
@@ -53,6 +56,10 @@ void ApplyStartOptions(const HeadlessOptions& options, content::GameSession& ses
         DeviceInfo::SetReachability(NetworkReachability::NotReachable);
     if (options.memory)
         DeviceInfo::SetSystemMemoryOverride(*options.memory);
+    // A headless run plays the same whenever it runs: its dates come from a clock of its own.
+    if (options.headless || options.clock)
+        WallClock::Fix(
+            WallClock::TimePoint(std::chrono::seconds(options.clock.value_or(kHeadlessClockStart))));
     if (options.seed) {
         Random::Seed(*options.seed);
     } else {

@@ -26,6 +26,10 @@ void AddPlayOptions(CLI::App* play, HeadlessOptions& options) {
         ->check(CLI::Range(0.0, 1.0));
     play->add_option("--ad-latency", options.adLatency, "Seconds an ad load takes")
         ->check(CLI::NonNegativeNumber);
+    play->add_option(
+            "--clock", options.clock,
+            "Seconds since the epoch the wall clock starts at (headless runs keep a clock of their own)")
+        ->check(CLI::NonNegativeNumber);
     play->add_flag("--skip-splash", options.skipSplash,
                    "Start at \"Game\" in play, past the privacy gate, the loading bar and the menu");
 }

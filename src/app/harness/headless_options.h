@@ -11,6 +11,10 @@ class App;
 
 namespace velmora::harness {
 
+// Before any real date: a headless run on a player's data directory never
+// records a time still to come.
+inline constexpr int64_t kHeadlessClockStart = 1'000'000'000;
+
 struct HeadlessOptions {
     bool headless = false;
     std::string script;            // script file; empty: no input, just the final state
@@ -30,6 +34,9 @@ struct HeadlessOptions {
     // The simulated ad network: the share of loads that fill, and their latency in seconds.
     std::optional<double> adFill;
     std::optional<double> adLatency;
+    // The wall clock's start in seconds since the epoch: headless runs keep
+    // their own clock, from kHeadlessClockStart unless given.
+    std::optional<int64_t> clock;
     // The short demo of a machine with no display: level 1 played by the
     // solver's swipes on a scratch data directory, told in plain lines.
     bool demo = false;
@@ -39,7 +46,8 @@ struct HeadlessOptions {
 };
 
 // Adds --headless, --script, --levels, --level, --seed, --data-dir, --screen,
-// --development, --offline, --memory, --ad-fill, --ad-latency and --skip-splash to the play subcommand.
+// --development, --offline, --memory, --ad-fill, --ad-latency, --clock and --skip-splash to the play
+// subcommand.
 void AddPlayOptions(CLI::App* play, HeadlessOptions& options);
 
 }  // namespace velmora::harness

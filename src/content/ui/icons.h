@@ -30,12 +30,20 @@ inline constexpr const char kClearObstacles[] = "\uE16C";
 inline constexpr const char kGift[] = "\uE8F6";
 inline constexpr const char kStore[] = "\uE8D1";
 inline constexpr const char kVideo[] = "\uE04B";
+inline constexpr const char kCar[] = "\uE531";
+inline constexpr const char kPerson[] = "\uE7FD";
+inline constexpr const char kLandscape[] = "\uE3F7";
+inline constexpr const char kCloud[] = "\uE2BD";
+inline constexpr const char kCheck[] = "\uE5CA";
+inline constexpr const char kWheel[] = "\uE863";
+inline constexpr const char kTimer[] = "\uE425";
 
 // Every glyph above, for checking that the font has them.
 inline constexpr const char* kAll[] = {
     kPause,    kPlay,       kSettings,  kReplay,    kSkip,   kHome,           kNext,  kCoin,  kSoundOn,
     kSoundOff, kMusic,      kMusicOff,  kVibration, kLock,   kPointingHand,   kClose, kStar,  kArrowLeft,
     kArrowUp,  kArrowRight, kArrowDown, kHint,      kShield, kClearObstacles, kGift,  kStore, kVideo,
+    kCar,      kPerson,     kLandscape, kCloud,     kCheck,  kWheel,          kTimer,
 };
 
 }  // namespace velmora::content::ui::icon

@@ -3,7 +3,9 @@
 #include "ads/screen_ad_arrangement.h"
 #include "content/ui/privacy_text.h"
 #include "content/ui/sound_settings_ui.h"
+#include "content/ui/store_canvas.h"
 #include "content/ui/ui_kit.h"
+#include "content/ui/wheel_canvas.h"
 #include "level/stored_keys.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
@@ -34,6 +36,8 @@ namespace {
 constexpr int kMenuOrder = 100;
 constexpr int kLoadingOrder = 120;
 constexpr int kPopupOrder = 150;
+// Over the menu or the HUD it opens from, below the loading screen.
+constexpr int kStoreOrder = 110;
 
 constexpr Vec2 kGridButton{450, 140};
 constexpr float kGridColumn = 240;
@@ -101,6 +105,12 @@ Canvas& BuildMainMenu(Runtime& runtime, MenuManager& menu) {
     auto& count = plate.gameObject().AddComponent<scoreanimation>();
     count.scoreText = &coins;
     plate.gameObject().AddComponent<MenuCoinCount>().count = &count;
+
+    // The wheels, opposite the balance.
+    IconButton(root, "ShowWheelCanvas", {{0, 1}, {0, 1}, {0, 1}, {110, -35}, {140, 140}}, icon::kWheel,
+               [m] { m->ShowWheelCanvas(); });
+    Caption(root, "WheelsCaption", {{0, 1}, {0, 1}, {0.5f, 1}, {110, -180}, {200, 50}}, "WHEELS", 36,
+            palette::kOnPlate);
 
     Text& title = Title(root, "Title", Place::Centre({0, 560}, {1000, 220}), "VELMORA", 180, palette::kCoin);
     title.outlineWidth = 8;
@@ -317,7 +327,7 @@ Canvas& BuildLoading(Runtime& runtime) {
 
 }  // namespace
 
-void BuildMenu(Runtime& runtime, const AppLinks& links, Canvas& gameplay) {
+void BuildMenu(Runtime& runtime, const AppLinks& links, const SkinCatalogue& skins, Canvas& gameplay) {
     GameObject& object = *runtime.CreateObject("MenuManager");
     auto& menu = object.AddComponent<MenuManager>();
     menu.Gameplay = &gameplay;
@@ -331,6 +341,8 @@ void BuildMenu(Runtime& runtime, const AppLinks& links, Canvas& gameplay) {
     menu.exit_panel = &BuildExit(runtime, menu);
     menu.POPUP_EVERITHING = &BuildPopup(runtime, menu);
     menu.LoadingCanvas = &BuildLoading(runtime);
+    menu.ShopCanvas = &BuildStoreScreen(runtime, menu, skins, kStoreOrder);
+    menu.wheelCanvas = &BuildWheelScreen(runtime, menu, kMenuOrder);
     // The menu-type screens with no banner moves of their own.
     for (Canvas* screen :
          {menu.menuCanvas, menu.InstrucionsCanvas, menu.modeSelectionCanvas, menu.privacyPolicyCanvas})

@@ -120,10 +120,9 @@ void BuildPowerUps(GameObject& hud, GameUIController& screen) {
     offer.RewardedButton = &gift;
     offer.startTimerOnStart = true;
 
-    // Opens the character store; not on show until that store opens from here.
+    // Opens the store on its characters.
     Button& store =
         IconButton(hud, "CharStore_button", ColumnSlot(3), icon::kStore, [s] { s->ShopButton(); });
-    store.gameObject().SetActive(false);
     screen.CharStore_button = &store;
 
     // The gift's thanks, for a moment.

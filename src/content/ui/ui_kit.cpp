@@ -1,6 +1,7 @@
 #include "content/ui/ui_kit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "content/ui/coin_counter.h"
@@ -146,6 +147,54 @@ Button& IconButton(GameObject& parent, const std::string& name, const Place& pla
     const float side = std::min(place.size.x, place.size.y) * 0.6f;
     Icon(object, "Icon", Place::Centre({0, 0}, {side, side}), glyph, palette::kInk);
     return button;
+}
+
+GameObject& Wheel(GameObject& parent, const std::string& name, const Place& place,
+                  const std::vector<std::string>& labels) {
+    const float side = std::min(place.size.x, place.size.y);
+    Image& rim = MakeImage(parent, name, place, palette::kWheelRim);
+    rim.shape = ImageShape::Ellipse;
+    rim.shadow = kPanelDrop;
+    rim.raycastTarget = false;
+    GameObject& face =
+        MakeRect(rim.gameObject(), "Face", Place::Centre({0, 0}, {side * 0.92f, side * 0.92f}));
+    const int n = std::max(1, static_cast<int>(labels.size()));
+    const float piece = 360.0f / static_cast<float>(n);
+    const float radius = side * 0.46f;
+    for (int i = 0; i < n; ++i) {
+        // Sectors drawn as a radial fill of a round sprite, each turned to its place.
+        Image& sector =
+            MakeImage(face, "Piece", Place::Fill(),
+                      palette::kWheelPieces[static_cast<size_t>(i) % std::size(palette::kWheelPieces)]);
+        sector.sprite = "circle";
+        sector.type = Image::Type::Filled;
+        sector.fillMethod = Image::FillMethod::Radial360;
+        sector.fillOrigin = 2;
+        sector.fillClockwise = true;
+        sector.SetFillAmount(1.0f / static_cast<float>(n));
+        sector.raycastTarget = false;
+        sector.gameObject().transform().SetLocalEulerAngles(Vec3(0, 0, -piece * static_cast<float>(i)));
+        const float centre = glm::radians(piece * (static_cast<float>(i) + 0.5f));
+        Text& label =
+            Words(face, "Label",
+                  Place::Centre({radius * 0.62f * std::sin(centre), radius * 0.62f * std::cos(centre)},
+                                {radius * 0.62f, radius * 0.26f}),
+                  labels[static_cast<size_t>(i)], static_cast<int>(radius * 0.2f), palette::kOnButton, 3);
+        label.gameObject().transform().SetLocalEulerAngles(Vec3(0, 0, 90.0f - glm::degrees(centre)));
+        label.raycastTarget = false;
+    }
+    Image& hub = MakeImage(rim.gameObject(), "Hub", Place::Centre({0, 0}, {side * 0.2f, side * 0.2f}),
+                           palette::kWheelRim);
+    hub.shape = ImageShape::Ellipse;
+    hub.raycastTarget = false;
+    Icon(hub.gameObject(), "Star", Place::Centre({0, 0}, {side * 0.13f, side * 0.13f}), icon::kStar,
+         palette::kOnButton);
+    Image& pointer =
+        Icon(rim.gameObject(), "Pointer",
+             {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -side * 0.02f}, {side * 0.2f, side * 0.2f}},
+             icon::kArrowDown, palette::kInk);
+    pointer.shadow = {{0, -4}, 4, palette::kPanelShadow};
+    return face;
 }
 
 Text& CoinCounterPlate(GameObject& parent, const std::string& name, const Place& place) {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "content/ui/icons.h"
 #include "content/ui/ui_builder.h"
@@ -60,6 +61,13 @@ Button& SecondaryButton(GameObject& parent, const std::string& name, const Place
 // A round white button showing one glyph in ink.
 Button& IconButton(GameObject& parent, const std::string& name, const Place& place, const char* glyph,
                    std::function<void()> onClick);
+
+// A prize wheel of equal pieces, piece i covering the turn from i / n to
+// (i + 1) / n clockwise from the top, with its label; a golden rim, a hub and
+// a pointer at the top. Returns the face, which turns (by its z angle,
+// anticlockwise) to bring a piece under the pointer.
+GameObject& Wheel(GameObject& parent, const std::string& name, const Place& place,
+                  const std::vector<std::string>& labels);
 
 // The HUD's coin counter: the coin glyph and the balance on a plate, counting
 // up when coins come in. Returns the number's text.

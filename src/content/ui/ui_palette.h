@@ -33,6 +33,13 @@ inline constexpr Color kOnPlate{1, 1, 1, 1};
 // Coins.
 inline constexpr Color kCoin{1.0f, 0.784f, 0.239f, 1};
 inline constexpr Color kCoinRim{0.55f, 0.36f, 0.02f, 1};
+// The pieces of a prize wheel, in turn round it, with white words on each,
+// and its rim and hub.
+inline constexpr Color kWheelPieces[] = {{0.86f, 0.22f, 0.20f, 1},
+                                         {0.145f, 0.388f, 0.788f, 1},
+                                         {0.110f, 0.498f, 0.220f, 1},
+                                         {0.56f, 0.24f, 0.70f, 1}};
+inline constexpr Color kWheelRim{0.98f, 0.76f, 0.20f, 1};
 // The outline of a text drawn straight over the world.
 inline constexpr Color kOutline{0.07f, 0.10f, 0.20f, 1};
 }  // namespace palette
