@@ -10,6 +10,7 @@
 #include "ads/rect_banner_ad_manager.h"
 #include "ads/rewarded_ad_manager.h"
 #include "ads/rewarded_interstitial_ad_manager.h"
+#include "app/harness/store_state.h"
 #include "level/game_controller.h"
 #include "level/level_objects_spawner.h"
 #include "level/stored_keys.h"
@@ -233,6 +234,7 @@ nlohmann::ordered_json StateLine() {
     line["multiplier"] = MultiplierState();
     line["scene"] = Runtime::Current().activeSceneName();
     line["menu"] = VisibleMenu();
+    AddStoreAndWheels(line);
     // What is heard: the sound volume, the master volume, music and vibration on or off.
     const AudioFacility& audio = AudioFacility::Instance();
     line["sound"] = {{"volume", Round(audio.volume(), 3)},
