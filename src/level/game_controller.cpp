@@ -29,6 +29,7 @@
 #include "presentation/camera_controller.h"
 #include "presentation/countdown_timer.h"
 #include "presentation/game_ui_controller.h"
+#include "presentation/tutorial_controller.h"
 #include "presentation/ui_controller.h"
 
 namespace velmora {
@@ -337,8 +338,13 @@ void GameController::SetCarSkin(const CarSkinProduct& product) {
     SetCarsSkinId(product.id);
     LevelPoolHandler::DeleteMovablesPools();
     LevelPoolHandler::InitMovablePools();
-    if (!StartStage && !LevelObjectsSpawner::IsMovablesEmpty())
+    if (!StartStage && !LevelObjectsSpawner::IsMovablesEmpty()) {
         LevelObjectsSpawner::SpawnCars(true);
+        // The board is the level's whole again, in new cars: a tutorial starts over on them
+        // instead of pointing at the cars that went with the old pools.
+        if (LevelController::CurrentLevel)
+            TutorialController::Init(*LevelController::CurrentLevel);
+    }
 }
 
 void GameController::SetEnvironmentSkin(const velmora::EnvironmentSkinProduct& product) {

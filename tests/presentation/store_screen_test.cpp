@@ -16,6 +16,7 @@
 #include "platform/ui/event_system.h"
 #include "presentation/menu_manager.h"
 #include "presentation/store_ui_controller.h"
+#include "presentation/tutorial_controller.h"
 #include "rewards/demo.h"
 #include "scene_fixture.h"
 
@@ -24,10 +25,13 @@ namespace {
 
 class StoreScreenTest : public testing::SceneFixture {
   protected:
-    void SetUp() override { Load(testing::LevelsJson({testing::Level(5, 6, 2), testing::Level(5, 6, 2)})); }
+    static std::string TwoLevels() {
+        return testing::LevelsJson({testing::Level(5, 6, 2), testing::Level(5, 6, 2)});
+    }
 
     // The game in play behind the menu, as a player finds it after the popup.
-    void AtMenu(int coins) {
+    void AtMenu(int coins, const std::string& levels = TwoLevels()) {
+        Load(levels);
         prefs().SetInt(StoredKeys::kTotalCash, coins);
         StartGameSceneAtMenu();
         MenuManager::instance->POPUP_EVERITHING->SetEnabled(false);
@@ -76,6 +80,22 @@ TEST_F(StoreScreenTest, ACarSkinBoughtWithTheWholeBalanceIsOnTheBoardAndCostsNot
     EXPECT_EQ(MenuManager::instance->VisibleMenu(), "menuCanvas");
 }
 
+// A skin chosen during a tutorial level rebuilds its cars:
+// the tutorial starts over on the new ones.
+TEST_F(StoreScreenTest, ACarSkinChosenDuringATutorialLeavesItOnTheNewCars) {
+    Load(testing::WithTutorials(testing::LevelsJson({testing::Level(5, 6, 2)}),
+                                {R"({"level": 0, "steps": [{"carId": 1, "direction": "Top"}]})"}));
+    StartGameScene();
+    Advance(1.6);
+    ASSERT_TRUE(TutorialController::Active);
+    StoreUIController::OpenStore();
+    Click("CarSkin_1");
+    EXPECT_EQ(FirstCar(), "sport.car");
+    ASSERT_EQ(TutorialController::steps.size(), 1u);
+    EXPECT_EQ(TutorialController::steps[0].movable, &LevelObjectsSpawner::GetCar(1));
+    EXPECT_EQ(TutorialController::CurrentStepId, 0);
+}
+
 TEST_F(StoreScreenTest, TooFewCoinsShowTheNoticeAndBuyNothing) {
     AtMenu(299);
     Click("ShowShopCanvas");
@@ -107,6 +127,7 @@ TEST_F(StoreScreenTest, ALotSkinChangesTheEnvironment) {
 }
 
 TEST_F(StoreScreenTest, TheHudsCharacterStoreOpensOnThePeopleAndClosesBackToPlay) {
+    Load(TwoLevels());
     prefs().SetInt(StoredKeys::kActiveLevel, 14);
     StartGameScene();
     Advance(1.6);
