@@ -1,13 +1,12 @@
 #include "presentation/store_ui_controller.h"
 
+#include "level/coin_balance.h"
 #include "level/game_controller.h"
 #include "level/skin_products.h"
-#include "level/stored_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/statics.h"
 #include "platform/core/transform.h"
 #include "platform/kit/skin_store.h"
-#include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "presentation/menu_manager.h"
@@ -84,8 +83,9 @@ void StoreUIController::BuyOrSelect(StoreProduct& product) {
     UiAudio::PlayButtonAudio();
     if (!SkinStore::HasInstance())
         return;
-    const int balance = PreferenceStore::Current().GetInt(StoredKeys::kTotalCash);
-    const auto result = SkinStore::Instance().BuyOrSelect(product, balance, GameController::SpendCoins);
+    const int balance = CoinBalance::Get();
+    const auto result = SkinStore::Instance().BuyOrSelect(
+        product, balance, [](int price) { GameController::SpendCoins(price, "purchase"); });
     if (result == SkinStore::PurchaseResult::NotEnoughCoins && notEnoughCoins)
         notEnoughCoins->SetActive(true);
     Refresh();

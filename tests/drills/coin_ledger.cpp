@@ -25,8 +25,8 @@ constexpr Movement kMovements[] = {
     {"double level coins", 1, kMost},  // the level's coins once more, after a video: twice as many each time
     {"hint", -50, -50},                // a hint bought with coins
     {"store video coins", 50, 50},     // the coin store's rewarded video
-    {"wheel coins", 100, 500},         // the prize wheel's sector, through the coin store
-    {"wheel", 100, 500},               // the prize wheel's sector, straight into the balance
+    {"wheel coins", 1, 500},           // the prize wheel's piece, through the coin top-up
+    {"wheel", 100, 500},               // the free spin wheel's sector, straight into the balance
     {"slide spin", 0, 100000},         // the slide spin's lit buttons
     {"win bonus video", 200, 200},     // the win dialog's bonus, after a video
     {"multiplier", 200, 800},          // the slide multiplier's x2 to x8 of 100, after a video
