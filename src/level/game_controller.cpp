@@ -336,9 +336,12 @@ void GameController::CollectCoinsTemp(int) {
 void GameController::SetCarSkin(const CarSkinProduct& product) {
     characterSkinProduct = &product;
     SetCarsSkinId(product.id);
+    // The board is rebuilt in the new skin when it has cars; else none stays on it.
+    const bool respawn = !StartStage && !LevelObjectsSpawner::IsMovablesEmpty();
     LevelPoolHandler::DeleteMovablesPools();
+    LevelObjectsSpawner::movables.clear();
     LevelPoolHandler::InitMovablePools();
-    if (!StartStage && !LevelObjectsSpawner::IsMovablesEmpty()) {
+    if (respawn) {
         LevelObjectsSpawner::SpawnCars(true);
         // The board is the level's whole again, in new cars: a tutorial starts over on them
         // instead of pointing at the cars that went with the old pools.
@@ -352,6 +355,8 @@ void GameController::SetEnvironmentSkin(const velmora::EnvironmentSkinProduct& p
     SetEnvironmentSkinId(product.id);
     LevelController::ResetEnvironment();
     LevelPoolHandler::DeleteObstaclePools();
+    // The obstacles on the board went with their pools.
+    LevelObjectsSpawner::obstacles.clear();
     LevelPoolHandler::InitObstaclePools();
     if (!StartStage && !LevelObjectsSpawner::IsMovablesEmpty())
         LevelObjectsSpawner::SpawnObstacles(true);

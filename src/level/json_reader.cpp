@@ -82,7 +82,8 @@ class CheckedBuilder {
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
         // 406: a number beyond the range of a double; the fault is the value's.
         if (e.id == 406)
-            in_.Fault(ValuePath(), "number " + token + " is out of range (" + Where(text_.rfind(token, position)) + ")");
+            in_.Fault(ValuePath(),
+                      "number " + token + " is out of range (" + Where(text_.rfind(token, position)) + ")");
         else
             in_.Fault("", std::string("not valid JSON: ") + e.what());
         return false;
@@ -133,7 +134,8 @@ class CheckedBuilder {
         const std::string_view before = text_.substr(0, std::min(offset, text_.size()));
         const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
         const std::size_t lastBreak = before.rfind('\n');
-        const std::size_t column = before.size() - (lastBreak == std::string_view::npos ? 0 : lastBreak + 1) + 1;
+        const std::size_t column =
+            before.size() - (lastBreak == std::string_view::npos ? 0 : lastBreak + 1) + 1;
         return "line " + std::to_string(line) + ", column " + std::to_string(column);
     }
 

@@ -1,5 +1,6 @@
 #include "level/level_objects_spawner.h"
 
+#include <memory>
 #include <utility>
 
 #include "level/car_colours.h"
@@ -199,8 +200,16 @@ Routine LevelObjectsSpawner::HideBounceCars() {
     const int n = MovablesCount();
     const float step = BounceStep(n);
     const std::vector<MovableController*> cars = movables;
+    // A skin chosen meanwhile takes the cars away with their pools.
+    std::vector<std::weak_ptr<void>> alive;
+    for (MovableController* car : cars)
+        alive.push_back(car->gameObject().aliveToken());
     for (int i = 0; i < n; ++i) {
         MovableController* car = cars[static_cast<size_t>(i)];
+        if (alive[static_cast<size_t>(i)].expired()) {
+            co_await WaitSeconds{step};
+            continue;
+        }
         ShrinkAway(car->transform(), 0.5f, [car] {
             car->gameObject().SetActive(false);
             car->transform().SetLocalScale(Vec3(1.0f));
@@ -217,8 +226,16 @@ Routine LevelObjectsSpawner::HideBounceObstacles() {
     const int n = static_cast<int>(obstacles.size());
     const float step = HideObstaclesStep(n);
     const std::vector<ObstacleController*> pieces = obstacles;
+    // A skin chosen meanwhile takes the obstacles away with their pools.
+    std::vector<std::weak_ptr<void>> alive;
+    for (ObstacleController* obstacle : pieces)
+        alive.push_back(obstacle ? obstacle->gameObject().aliveToken() : std::weak_ptr<void>());
     for (int i = 0; i < n; ++i) {
         ObstacleController* obstacle = pieces[static_cast<size_t>(i)];
+        if (alive[static_cast<size_t>(i)].expired()) {
+            co_await WaitSeconds{step};
+            continue;
+        }
         ShrinkAway(obstacle->transform(), 0.2f, [obstacle] {
             obstacle->gameObject().SetActive(false);
             obstacle->transform().SetLocalScale(Vec3(1.0f));

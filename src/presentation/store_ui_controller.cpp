@@ -60,6 +60,13 @@ void StoreUIController::OpenStore(Page page, bool fromGame) {
 
 void StoreUIController::Open(Page page, bool fromGame) {
     fromGame_ = fromGame;
+    // In play the store is the character store: skins, which rebuild the board, are
+    // chosen from the menu, where the board stands still.
+    for (Page skins : {Page::Cars, Page::Lots})
+        if (Button* tab = tabs[static_cast<int>(skins)])
+            tab->gameObject().SetActive(!fromGame);
+    if (fromGame && (page == Page::Cars || page == Page::Lots))
+        page = Page::People;
     if (storeCanvas)
         storeCanvas->SetEnabled(true);
     if (notEnoughCoins)

@@ -5,7 +5,8 @@
 // it applies the skin through the store's product-selected event; a card bought
 // before is selected again for nothing. The smoke and character pages belong to
 // the coin store (store_Manager). The screen opens from the menu's shop button
-// and the HUD's character-store button, and closing it leads back there.
+// and, with those two pages only, from the HUD's character-store button; closing
+// it leads back there.
 //
 // A card's child 0 is its lock icon, child 1 its price label and child 2 its
 // selected marker, as on the coin store's buttons.

@@ -134,6 +134,10 @@ TEST_F(StoreScreenTest, TheHudsCharacterStoreOpensOnThePeopleAndClosesBackToPlay
     ui = runtime->FindObjectOfType<GameUIController>();
     Click("CharStore_button");
     EXPECT_EQ(Store().VisiblePage(), "People");
+    // Skins rebuild the board: in play they are not on offer.
+    EXPECT_EQ(FindButtonByName("StoreTab_Cars"), nullptr);
+    EXPECT_EQ(FindButtonByName("StoreTab_Lots"), nullptr);
+    EXPECT_NE(FindButtonByName("StoreTab_Smoke"), nullptr);
     Click("CloseShopCanvas");
     EXPECT_FALSE(Store().isOpen());
     EXPECT_EQ(MenuManager::instance->VisibleMenu(), std::nullopt);
