@@ -67,23 +67,32 @@ WindowDimensions DefaultWindowSize(int usableWidth, int usableHeight) {
 }
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options, std::string* error) {
-    int samples = options.samples;
-    if (samples > 0 && !options.multisampleInSoftware) {
-        // A software renderer has no fill rate to spare: four samples double
-        // its frame. A tiny hidden window tells which renderer this is before
-        // the real one takes memory for samples it would not use.
-        WindowOptions probe = options;
-        probe.width = probe.height = 16;
-        probe.hidden = true;
-        probe.fullscreen = false;
-        std::unique_ptr<DesktopWindow> w = Open(probe, samples, nullptr);
-        if (!w || w->samples() <= 1 || SoftwareRenderer())
-            samples = 0;
-    }
-    if (samples > 0)
-        if (std::unique_ptr<DesktopWindow> w = Open(options, samples, nullptr))
+    if (options.samples > 0 && options.multisampleInSoftware)
+        if (std::unique_ptr<DesktopWindow> w = Open(options, options.samples, nullptr))
             return w;
-    return Open(options, 0, error);
+    // Without samples first, hidden: a software renderer has no fill rate to
+    // spare (four samples double its frame), and it is the one that is slow
+    // to open a second window. A hardware one gets a multisampled window
+    // instead, where it offers one.
+    WindowOptions plain = options;
+    plain.hidden = true;
+    plain.fullscreen = false;
+    std::unique_ptr<DesktopWindow> w = Open(plain, 0, error);
+    if (!w)
+        return nullptr;
+    if (options.samples > 0 && !options.multisampleInSoftware && !SoftwareRenderer()) {
+        if (std::unique_ptr<DesktopWindow> multisampled = Open(options, options.samples, nullptr)) {
+            w.reset();
+            SDL_GL_MakeCurrent(multisampled->window_, multisampled->context_);
+            return multisampled;
+        }
+        SDL_GL_MakeCurrent(w->window_, w->context_);
+    }
+    if (!options.hidden)
+        SDL_ShowWindow(w->window_);
+    if (options.fullscreen)
+        w->SetFullscreen(true);
+    return w;
 }
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options, int samples,
