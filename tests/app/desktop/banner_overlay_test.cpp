@@ -99,6 +99,11 @@ TEST_P(BannerOverlayTest, StripsInPlayLeaveTheHudButtonsClearAndPanelsTakeTheRec
     Run(0.5);
     EXPECT_EQ(desktop->bannerOverlay().visibleCount(), 2);  // the adaptive strip and the rectangle
     Shot("win_panel");
+
+    screen->loadHome();
+    Run(0.5);
+    EXPECT_EQ(desktop->bannerOverlay().visibleCount(), 2);
+    Shot("menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BannerOverlayTest, ::testing::Values("540x960", "1080x1920", "1280x720"),
