@@ -64,8 +64,10 @@ void Demo::OnSpinEnd(const PrizeWheelPiece& piece) {
 }
 
 void Demo::ShowAngle() {
+    // The face's pieces run clockwise from the pointer, the kit wheel's the other
+    // way round: the face turns by the opposite angle.
     if (wheelFace && prizeWheel)
-        wheelFace->SetLocalEulerAngles(Vec3(0, 0, prizeWheel->angle()));
+        wheelFace->SetLocalEulerAngles(Vec3(0, 0, -prizeWheel->angle()));
 }
 
 }  // namespace velmora

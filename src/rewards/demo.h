@@ -26,7 +26,8 @@ class Demo : public Behaviour {
     GameObject* win_Pannel = nullptr;
     Text* PRIZEText = nullptr;
     std::unique_ptr<PrizeWheel> prizeWheel;
-    // The drawn wheel, turned to the kit wheel's angle.
+    // The drawn wheel (pieces clockwise from the pointer at the top, turned
+    // anticlockwise by its z angle), kept on the kit wheel's piece.
     Transform* wheelFace = nullptr;
 
     // The reward of the spin button's video.

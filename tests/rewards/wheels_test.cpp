@@ -195,8 +195,9 @@ TEST_F(DemoTest, TheRewardSpinsTheWheelAndPaysThePieceItStopsOn) {
     EXPECT_FALSE(demo->spinning_PANNEL->activeSelf());
     EXPECT_TRUE(demo->uiSpinButton->interactable);
     EXPECT_EQ(demo->uiSpinButtonText->text, "Spin Now");
-    // The face rests with the piece under the pointer.
-    EXPECT_EQ(demo->prizeWheel->PieceAt(demo->wheelFace->localEulerAngles().z), 1);
+    // The face rests with the piece under the pointer: the drawn pieces run
+    // clockwise from the top, and a turn of z brings the one at z there.
+    EXPECT_EQ(static_cast<int>(demo->wheelFace->localEulerAngles().z / 120.0f), 1);
     Advance(3.0);
     EXPECT_FALSE(demo->win_Pannel->activeSelf());
     EXPECT_EQ(Cash(), 320);
