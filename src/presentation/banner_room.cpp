@@ -1,5 +1,6 @@
 #include "presentation/banner_room.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ads_sdk/ads_sdk.h"
@@ -7,6 +8,7 @@
 #include "platform/core/runtime.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "presentation/layout_fixers.h"
 
 namespace velmora {
 
@@ -25,13 +27,40 @@ void BannerRoom::LateUpdate() {
     const float top = covered.top / scale, bottom = covered.bottom / scale;
     if (std::abs(top - top_) > 1e-3f || std::abs(bottom - bottom_) > 1e-3f)
         Shift(top, bottom);
+    if (fitted) {
+        auto* own = gameObject().GetComponent<RectTransform>();
+        const float height = own ? own->rect().height : 0.0f;
+        if (std::abs(height - height_) > 1e-3f) {
+            height_ = height;
+            Fit();
+        }
+    }
+}
+
+void BannerRoom::Fit() {
+    if (!fitted || height_ <= 0)
+        return;
+    if (!fittedYKnown_) {
+        fittedY_ = fitted->anchoredPosition().y;
+        fittedYKnown_ = true;
+    }
+    const float bandTop = height_ / 2 - top_ - reserveTop;
+    const float bandBottom = -height_ / 2 + bottom_;
+    const float tall = fitted->sizeDelta.y;
+    const float scale = tall > 0 ? std::clamp((bandTop - bandBottom) / tall, 0.0f, 1.0f) : 1.0f;
+    const float half = scale * tall / 2;
+    // Where it fits it keeps its place; otherwise it sits in the middle of the band.
+    const float y = bandTop - bandBottom >= 2 * half ? std::clamp(fittedY_, bandBottom + half, bandTop - half)
+                                                     : (bandTop + bandBottom) / 2;
+    fitted->SetAnchoredPosition({fitted->anchoredPosition().x, y});
+    fitted->transform().SetLocalScale({scale, scale, 1});
 }
 
 void BannerRoom::Shift(float top, float bottom) {
     const Transform& root = transform();
     for (int i = 0; i < root.childCount(); ++i) {
         auto* rect = root.GetChild(i)->gameObject().GetComponent<RectTransform>();
-        if (!rect)
+        if (!rect || rect == fitted)
             continue;
         if (rect->anchorMin.y <= 0.0f && rect->anchorMax.y >= 1.0f) {
             // Stretched over the height: it gives up the top strip, and what hangs from its top moves down.
@@ -42,6 +71,9 @@ void BannerRoom::Shift(float top, float bottom) {
         if (rect->anchorMax.y <= 0.0f)
             continue;
         Vec2 at = rect->anchoredPosition();
+        // A bar pinned under the top edge is pinned under the strip instead.
+        if (auto* pin = rect->gameObject().GetComponent<InGameRectSet>())
+            pin->_top -= top - top_;
         if (rect->anchorMin.y >= 1.0f)
             at.y -= top - top_;
         else
@@ -50,6 +82,7 @@ void BannerRoom::Shift(float top, float bottom) {
     }
     top_ = top;
     bottom_ = bottom;
+    Fit();
 }
 
 }  // namespace velmora

@@ -11,9 +11,15 @@
 namespace velmora {
 
 class Canvas;
+class RectTransform;
 
 class BannerRoom : public Behaviour {
   public:
+    // A child too tall for what the banners leave is scaled down to fit, and
+    // kept clear of `reserveTop` canvas units under the top edge's controls.
+    RectTransform* fitted = nullptr;
+    float reserveTop = 0;
+
     // Canvas units taken now, from the top and from the bottom.
     float topRoom() const { return top_; }
     float bottomRoom() const { return bottom_; }
@@ -24,10 +30,14 @@ class BannerRoom : public Behaviour {
 
   private:
     void Shift(float top, float bottom);
+    void Fit();
 
     Canvas* canvas_ = nullptr;
     float top_ = 0;
     float bottom_ = 0;
+    float height_ = 0;
+    float fittedY_ = 0;
+    bool fittedYKnown_ = false;
 };
 
 }  // namespace velmora

@@ -14,9 +14,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "presentation/app_links.h"
+#include "presentation/banner_room.h"
 #include "presentation/canvas_open_effects.h"
 #include "presentation/layout_fixers.h"
 #include "presentation/loading_manager.h"
@@ -59,6 +61,18 @@ class MenuCoinCount : public Behaviour {
 Place GridCell(int row, int column) {
     return Place::Centre(
         {column == 0 ? -kGridColumn : kGridColumn, -40.0f - 170.0f * static_cast<float>(row)}, kGridButton);
+}
+
+// The menu body spans the title's top (670) to EXIT's foot (-835); the balance
+// and the wheels take the top 230 units.
+constexpr float kBodyHeight = 1505;
+constexpr float kBodyCentre = -82.5f;
+constexpr float kTopRowHeight = 230;
+
+// A place given on the screen's middle, as a place in the menu body.
+Place InBody(Place place) {
+    place.position.y -= kBodyCentre;
+    return place;
 }
 
 // A drifting row of clouds: ScrollBackground carries it from off the left edge
@@ -112,18 +126,26 @@ Canvas& BuildMainMenu(Runtime& runtime, MenuManager& menu) {
     Caption(root, "WheelsCaption", {{0, 1}, {0, 1}, {0.5f, 1}, {110, -180}, {200, 50}}, "WHEELS", 36,
             palette::kOnPlate);
 
-    Text& title = Title(root, "Title", Place::Centre({0, 560}, {1000, 220}), "VELMORA", 180, palette::kCoin);
+    // The title, PLAY, the grid and EXIT in one body, so that it can shrink to
+    // the room the banners leave (a landscape window has little height).
+    GameObject& body = MakeRect(root, "MenuBody", Place::Centre({0, kBodyCentre}, {1100, kBodyHeight}));
+    auto& room = root.AddComponent<BannerRoom>();
+    room.fitted = body.GetComponent<RectTransform>();
+    room.reserveTop = kTopRowHeight;
+
+    Text& title =
+        Title(body, "Title", InBody(Place::Centre({0, 560}, {1000, 220})), "VELMORA", 180, palette::kCoin);
     title.outlineWidth = 8;
     title.outlineColor = palette::kOutline;
     title.gameObject().AddComponent<BounceEffect>().Main = &canvas;
-    Text& subtitle = Words(root, "Subtitle", Place::Centre({0, 420}, {900, 90}), "PARK YOUR WAY OUT", 64,
-                           palette::kOnPlate, 4);
+    Text& subtitle = Words(body, "Subtitle", InBody(Place::Centre({0, 420}, {900, 90})), "PARK YOUR WAY OUT",
+                           64, palette::kOnPlate, 4);
     auto& blink = subtitle.gameObject().AddComponent<fadeText>();
     blink.Main = &canvas;
     blink.delay = 0.6f;
 
     Button& play = PrimaryButton(
-        root, "ShowLoadingCanvas", Place::Centre({0, 180}, {660, 210}), "PLAY",
+        body, "ShowLoadingCanvas", InBody(Place::Centre({0, 180}, {660, 210})), "PLAY",
         [m] { m->ShowLoadingCanvas(); }, icon::kPlay);
     auto& pulse = play.gameObject().AddComponent<ScaleAnimation>();
     pulse.maxScale = 1.08f;
@@ -149,11 +171,12 @@ Canvas& BuildMainMenu(Runtime& runtime, MenuManager& menu) {
         const Entry& e = grid[i];
         auto action = e.action;
         SecondaryButton(
-            root, e.name, GridCell(static_cast<int>(i / 2), static_cast<int>(i % 2)), e.label,
+            body, e.name, InBody(GridCell(static_cast<int>(i / 2), static_cast<int>(i % 2))), e.label,
             [m, action] { (m->*action)(); }, e.glyph);
     }
     SecondaryButton(
-        root, "Exit_btn", Place::Centre({0, -770}, {450, 130}), "EXIT", [m] { m->Exit_btn(); }, icon::kClose);
+        body, "Exit_btn", InBody(Place::Centre({0, -770}, {450, 130})), "EXIT", [m] { m->Exit_btn(); },
+        icon::kClose);
     return canvas;
 }
 

@@ -77,7 +77,7 @@ class BannerOverlayTest : public ::testing::TestWithParam<const char*> {
     std::unique_ptr<DesktopGame> desktop;
 };
 
-TEST_P(BannerOverlayTest, StripsInPlayLeaveTheHudButtonsClearAndPanelsTakeTheRectangle) {
+TEST_P(BannerOverlayTest, StripsLeaveTheHudAndMenuControlsClearAndPanelsTakeTheRectangle) {
     AdRequests::ShowAdaptiveBanner();
     AdRequests::ShowBanner();
     Run(0.3);
@@ -103,6 +103,14 @@ TEST_P(BannerOverlayTest, StripsInPlayLeaveTheHudButtonsClearAndPanelsTakeTheRec
     screen->loadHome();
     Run(0.5);
     EXPECT_EQ(desktop->bannerOverlay().visibleCount(), 2);
+    for (const ads_sdk::BannerView* view : sdk.bannerViews()) {
+        if (!view->onScreen())
+            continue;
+        for (const char* control : {"ShowWheelCanvas", "CoinPlate", "ShowLoadingCanvas",
+                                    "ShowModeSelectionCanvas", "ShowPrivacyPolicyCanvas", "Exit_btn"})
+            EXPECT_FALSE(Overlap(ScreenRectOf(control), view->Frame()))
+                << control << " under the " << ads_sdk::AdPositionName(view->position()) << " banner";
+    }
     Shot("menu");
 }
 
