@@ -29,9 +29,10 @@ void BannerRoom::LateUpdate() {
         Shift(top, bottom);
     if (fitted) {
         auto* own = gameObject().GetComponent<RectTransform>();
-        const float height = own ? own->rect().height : 0.0f;
-        if (std::abs(height - height_) > 1e-3f) {
-            height_ = height;
+        const Rect area = own ? own->rect() : Rect{};
+        if (std::abs(area.height - height_) > 1e-3f || std::abs(area.width - width_) > 1e-3f) {
+            height_ = area.height;
+            width_ = area.width;
             Fit();
         }
     }
@@ -44,7 +45,9 @@ void BannerRoom::Fit() {
         fittedY_ = fitted->anchoredPosition().y;
         fittedYKnown_ = true;
     }
-    const float bandTop = height_ / 2 - top_ - reserveTop;
+    // In a window twice as wide as the body the corners' controls stand clear of it.
+    const float reserve = width_ < 2 * fitted->sizeDelta.x ? reserveTop : 0.0f;
+    const float bandTop = height_ / 2 - top_ - reserve;
     const float bandBottom = -height_ / 2 + bottom_;
     const float tall = fitted->sizeDelta.y;
     const float scale = tall > 0 ? std::clamp((bandTop - bandBottom) / tall, 0.0f, 1.0f) : 1.0f;

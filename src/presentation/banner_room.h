@@ -16,7 +16,7 @@ class RectTransform;
 class BannerRoom : public Behaviour {
   public:
     // A child too tall for what the banners leave is scaled down to fit, and
-    // kept clear of `reserveTop` canvas units under the top edge's controls.
+    // kept clear of `reserveTop` canvas units under the top corners' controls.
     RectTransform* fitted = nullptr;
     float reserveTop = 0;
 
@@ -36,6 +36,7 @@ class BannerRoom : public Behaviour {
     float top_ = 0;
     float bottom_ = 0;
     float height_ = 0;
+    float width_ = 0;
     float fittedY_ = 0;
     bool fittedYKnown_ = false;
 };

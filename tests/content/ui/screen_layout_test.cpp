@@ -109,6 +109,8 @@ TEST_F(ScreenLayoutTest, EveryControlAndTextOfEveryScreenFitsEveryWindow) {
     int controls = 0, texts = 0;
     for (const WindowSize& size : kSizes) {
         runtime->Get<Screen>().SetSize(size.width, size.height);
+        // Screens that fit themselves to the window do so at the end of a frame.
+        Frames(1);
         const std::string window = std::to_string(size.width) + "x" + std::to_string(size.height);
         std::vector<std::pair<const CanvasGraphic*, Rect>> placed;
         const std::vector<CanvasGraphic> graphics = CollectCanvasGraphics(*runtime);
