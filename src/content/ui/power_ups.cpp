@@ -15,14 +15,15 @@
 namespace velmora::content::ui {
 namespace {
 
-constexpr float kButton = 150;
+constexpr float kButton = 140;
 constexpr float kRightMargin = 40;
 // The column hangs below the coin counter, one slot per power-up, packed so
 // that it stays clear of the replay button when a banner takes the top strip.
 constexpr float kColumnTop = 350;
 constexpr float kSlot = 200;
 constexpr Vec2 kBadge{70, 70};
-constexpr Vec2 kLabel{190, 44};
+// A label under its button and a gap above the next slot's button.
+constexpr Vec2 kLabel{190, 40};
 
 Place ColumnSlot(int slot) {
     return {{1, 1},
@@ -34,7 +35,7 @@ Place ColumnSlot(int slot) {
 
 // Words under a power-up button: what it is, or its clock.
 Text& Label(GameObject& button, const std::string& name, const std::string& text) {
-    Text& label = Words(button, name, {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -4}, kLabel}, text, 44,
+    Text& label = Words(button, name, {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -2}, kLabel}, text, 40,
                         palette::kOnPlate, 4);
     label.raycastTarget = false;
     return label;
