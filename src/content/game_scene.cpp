@@ -90,7 +90,8 @@ void BuildGame(Runtime& runtime, const GameAssets& assets) {
     controller.gameConfigurations = &assets.configuration;
     controller._snoweffect = &snow;
     controller._dessrteffect = &desert;
-    // The play button belongs to the menu; GameController hides it once the menu exists.
+    // No play button of its own here: the menu's PLAY opens this screen and the
+    // controller starts play half a second in, so `_PlayButton` stays empty.
 
     GameObject& finish = *runtime.CreateObject("CheckFinishLevel");
     auto& checkFinish = finish.AddComponent<CheckFinishLevel>();
