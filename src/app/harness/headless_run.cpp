@@ -325,10 +325,13 @@ int PlayDriven(const HeadlessOptions& options, std::ostream& out, const Headless
     return Play(options, std::vector<ScriptCommand>{}, out, driver, assets);
 }
 
-int PlayFrom(const HeadlessOptions& options, const CommandSource& next, std::ostream& out,
-             std::ostream& err) {
+namespace {
+
+// Runs a game and turns the faults it stops on into lines on `err` and exit 2.
+template <typename Run>
+int ReportingFaults(const Run& run, std::ostream& out, std::ostream& err) {
     try {
-        return Play(options, next, out);
+        return run();
     } catch (const LoadError& e) {
         for (const LoadFault& fault : e.faults())
             err << "velmora: " << fault.ToString() << '\n';
@@ -341,6 +344,13 @@ int PlayFrom(const HeadlessOptions& options, const CommandSource& next, std::ost
     }
     out.flush();
     return 2;
+}
+
+}  // namespace
+
+int PlayFrom(const HeadlessOptions& options, const CommandSource& next, std::ostream& out,
+             std::ostream& err) {
+    return ReportingFaults([&] { return Play(options, next, out); }, out, err);
 }
 
 int Play(const HeadlessOptions& options, std::ostream& out) {
@@ -389,22 +399,8 @@ int PlayDemo(const HeadlessOptions& given, std::ostream& out) {
 }
 
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
-    try {
-        if (options.demo)
-            return PlayDemo(options, out);
-        return Play(options, out);
-    } catch (const LoadError& e) {
-        for (const LoadFault& fault : e.faults())
-            err << "velmora: " << fault.ToString() << '\n';
-    } catch (const ScriptError& e) {
-        err << "velmora: " << e.what() << '\n';
-    } catch (const Usage& e) {
-        err << "velmora: " << e.what() << '\n';
-    } catch (const StartError& e) {
-        err << "velmora: " << e.what() << '\n';
-    }
-    out.flush();
-    return 2;
+    return ReportingFaults([&] { return options.demo ? PlayDemo(options, out) : Play(options, out); }, out,
+                           err);
 }
 
 int RunHeadless(const HeadlessOptions& options) {

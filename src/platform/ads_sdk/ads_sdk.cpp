@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/ads_sdk/consent_info.h"
+#include "platform/ads_sdk/take_due.h"
 #include "platform/core/main_thread_queue.h"
 #include "platform/core/runtime.h"
 #include "platform/device/app_lifecycle.h"
@@ -88,15 +89,7 @@ void AdsSdk::LoadAppOpen(const std::string& unit, ScreenOrientation, const AdReq
 void AdsSdk::OnTweenPhase(float) {
     const double now = Now();
     // Completions may start new loads; those wait for their own latency.
-    std::vector<PendingInit> inits;
-    for (auto it = pendingInits_.begin(); it != pendingInits_.end();) {
-        if (it->due <= now + 1e-9) {
-            inits.push_back(std::move(*it));
-            it = pendingInits_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::vector<PendingInit> inits = TakeDue(pendingInits_, now);
     for (PendingInit& init : inits) {
         std::optional<InitializationStatus> status;
         if (!std::exchange(failNextInit_, false) && Online())
@@ -105,26 +98,10 @@ void AdsSdk::OnTweenPhase(float) {
         InitCompletion call = std::move(init.onComplete);
         Raise([call, status] { call(status); });
     }
-    std::vector<PendingLoad> due;
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (it->due <= now + 1e-9) {
-            due.push_back(std::move(*it));
-            it = pending_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::vector<PendingLoad> due = TakeDue(pending_, now);
     for (PendingLoad& load : due)
         CompleteLoad(load);
-    std::vector<PendingBannerLoad> banners;
-    for (auto it = pendingBanners_.begin(); it != pendingBanners_.end();) {
-        if (it->due <= now + 1e-9) {
-            banners.push_back(std::move(*it));
-            it = pendingBanners_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::vector<PendingBannerLoad> banners = TakeDue(pendingBanners_, now);
     for (const PendingBannerLoad& load : banners)
         CompleteBannerLoad(load);
 }

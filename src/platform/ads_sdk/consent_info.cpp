@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/ads_sdk/take_due.h"
 #include "platform/core/main_thread_queue.h"
 #include "platform/core/runtime.h"
 #include "platform/device/device_info.h"
@@ -120,15 +121,7 @@ void ConsentInformation::OnTweenPhase(float) {
         return;
     const double now = Now();
     // Completions may ask for more; those wait for their own time.
-    std::vector<Pending> due;
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (it->due <= now + 1e-9) {
-            due.push_back(std::move(*it));
-            it = pending_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::vector<Pending> due = TakeDue(pending_, now);
     for (Pending& p : due)
         p.complete();
 }
