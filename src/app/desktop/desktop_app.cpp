@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,13 @@ using Json = nlohmann::ordered_json;
 struct WindowError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The program's own start-up code runs this before main.
+const std::chrono::steady_clock::time_point kStarted = std::chrono::steady_clock::now();
+
+double MsSinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kStarted).count();
+}
 
 // The process's peak resident memory in megabytes (VmHWM), or -1.
 double PeakMemoryMB() {
@@ -165,6 +173,9 @@ void AddDesktopOptions(CLI::App* play, DesktopOptions& options) {
         ->check(CLI::NonNegativeNumber);
     play->add_flag("--state-at-exit", options.stateAtExit, "Print the state line when the game ends");
     play->add_flag("--frame-figures", options.frameFigures, "Print frame times and peak memory at exit");
+    play->add_flag(
+        "--first-frame", options.firstFrame,
+        "Exit once the first frame is in the window, printing the time from start and peak memory");
 }
 
 // The game's subsystems, in the order they must be built (and the reverse of
@@ -237,6 +248,7 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
     loopOptions.exitAfter = options.exitAfter;
     loopOptions.development = game.development;
     loopOptions.frameCap = options.noVsync ? 0 : 60;
+    loopOptions.stopAtFirstFrame = options.firstFrame;
     DesktopHooks hooks;
     AdOverlay* overlay = p.adOverlay.get();
     // Back closes a full-screen ad before it reaches the game under it.
@@ -273,6 +285,14 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
             }
         };
     }
+    if (options.firstFrame)
+        hooks.onFirstFrame = [] {
+            Json line;
+            line["type"] = "firstFrame";
+            line["ms"] = std::round(MsSinceStart() * 10) / 10;
+            line["peakMemoryMB"] = std::round(PeakMemoryMB() * 10) / 10;
+            std::cout << line.dump() << std::endl;
+        };
     // The screen is the window's drawable before the first scene frames its camera.
     p.loop = std::make_unique<DesktopLoop>(*p.runtime, *p.window, *p.renderer, loopOptions, hooks);
     DesktopLoop* loop = p.loop.get();
@@ -328,9 +348,10 @@ int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& ga
     // driver: right for a screenshot, of no use to a player.
     const bool display =
         std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
-    if (!display && !options.screenshot.empty())
+    const bool offscreen = !options.screenshot.empty() || options.firstFrame;
+    if (!display && offscreen)
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (!display && options.screenshot.empty())
+    if (!display && !offscreen)
         return harness::PlayDemoInstead(
             game, "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
     // The game's running talk (every move, every panel) is for developers; a

@@ -45,6 +45,8 @@ struct DesktopOptions {
     // At exit, print the harness's state line and the frame-time figures.
     bool stateAtExit = false;
     bool frameFigures = false;
+    // Exit once the first frame is in the window, printing how long the start took.
+    bool firstFrame = false;
 };
 
 // The game set up in its window: assets, saved progress, runtime, renderer,
@@ -76,7 +78,8 @@ class DesktopGame {
 };
 
 // Adds --window, --fullscreen, --no-vsync, --volume, --screenshot, --after,
-// --probe, --exit-after, --state-at-exit and --frame-figures to `play`.
+// --probe, --exit-after, --state-at-exit, --frame-figures and --first-frame to
+// `play`.
 void AddDesktopOptions(CLI::App* play, DesktopOptions& options);
 
 // Exit status: 0; 2 for a bad option, a data file that does not load or a

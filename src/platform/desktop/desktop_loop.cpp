@@ -165,6 +165,13 @@ int DesktopLoop::Run() {
         if (hooks_.onFrame)
             hooks_.onFrame(gameTime);
         window_.Swap();
+        if (!swapped_) {
+            swapped_ = true;
+            if (hooks_.onFirstFrame)
+                hooks_.onFirstFrame();
+            if (options_.stopAtFirstFrame)
+                break;
+        }
         // Where vsync does not hold the frame (a virtual display, a driver
         // without it), wait out the rest of a 60 Hz frame instead of spinning.
         if (options_.frameCap > 0) {

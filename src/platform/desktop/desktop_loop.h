@@ -2,7 +2,7 @@
 // Runs a runtime in the window: window events to pointer events and keys, the
 // runtime's frame on real time, the frame drawn, the picture swapped in; until
 // the window closes, the game asks to quit, a time limit passes or a
-// screenshot is taken.
+// screenshot is taken (or, when asked, the first frame is in).
 //
 // Keys: Esc `back`, F11 full screen, Print saves the frame as
 // velmora-<frame>.png in the working directory; in development builds F1 to
@@ -39,6 +39,8 @@ struct LoopOptions {
     bool development = false;
     // Frames a second at most (0: no cap, for measuring).
     double frameCap = 60;
+    // Stop once the first frame is in the window (for timing the start).
+    bool stopAtFirstFrame = false;
 };
 
 // What the keys and the moments of the loop do in the game; empty ones do nothing.
@@ -52,6 +54,8 @@ struct DesktopHooks {
     std::function<void()> onScreenshot;
     // After each frame has been drawn, with the runtime's unscaled time.
     std::function<void(double)> onFrame;
+    // Once, just after the first frame has been swapped into the window.
+    std::function<void()> onFirstFrame;
 };
 
 struct FrameFigures {
@@ -95,6 +99,7 @@ class DesktopLoop {
     double loopSeconds_ = 0;
     std::string error_;
     bool saveFrame_ = false;
+    bool swapped_ = false;
 };
 
 }  // namespace velmora::desktop
