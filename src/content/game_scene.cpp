@@ -71,7 +71,7 @@ void BuildGame(Runtime& runtime, const GameAssets& assets) {
     ui::BuildMenu(runtime, assets.links, assets.skins, *screen.gamePanels[GameUIController::kMainCanvas]);
     if (Transform* box =
             screen.gamePanels[GameUIController::kSettingsCanvas]->transform().Find("Backdrop/Box"))
-        ui::BuildSoundSettings(box->gameObject(), assets.links, 300, -220);
+        ui::BuildSoundSettings(box->gameObject(), assets.links, 230, -240);
 
     // The traffic's scene parts: the ring road's way points and the coin pool
     // of the win sequence.

@@ -299,8 +299,8 @@ Canvas& BuildPopup(Runtime& runtime, MenuManager& menu) {
     GameObject& box = Dialog(canvas.gameObject(), "WHAT'S NEW", {900, 1160});
     MenuManager* m = &menu;
 
-    Image& badge =
-        MakeImage(box, "NewBadge", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-130, -30}, {190, 90}}, palette::kCoin);
+    // On the picture's corner, clear of the title and of the close button.
+    Image& badge = MakeImage(box, "NewBadge", Place::Centre({190, 320}, {190, 90}), palette::kCoin);
     badge.shape = ImageShape::RoundedRectangle;
     badge.cornerRadius = 45;
     badge.raycastTarget = false;

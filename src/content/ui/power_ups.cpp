@@ -41,9 +41,10 @@ Text& Label(GameObject& button, const std::string& name, const std::string& text
     return label;
 }
 
-// A round mark at the button's upper right corner.
+// A round mark at the button's upper right corner, tucked in far enough that
+// it stays clear of the label of the slot above.
 Image& Badge(GameObject& button, const std::string& name, Color color) {
-    Image& badge = MakeImage(button, name, {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-12, -12}, kBadge}, color);
+    Image& badge = MakeImage(button, name, {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-24, -24}, kBadge}, color);
     badge.shape = ImageShape::Ellipse;
     badge.raycastTarget = false;
     return badge;

@@ -1,7 +1,8 @@
 // Every screen-space canvas of the Game scene, at window sizes from a small
 // phone to a 4K monitor in both orientations: each control lies wholly inside
-// the window and clear of the other controls of its screen, and each text fits
-// its box at no less than half its size. The
+// the window and clear of the other controls of its screen, each text fits
+// its box at no less than half its size, and the HUD's words lie clear of its
+// other controls. The
 // canvases are found, not listed, so screens added later are checked too.
 
 #include <gtest/gtest.h>
@@ -63,6 +64,23 @@ bool Inside(const Rect& r, const WindowSize& w) {
 bool Overlap(const Rect& a, const Rect& b) {
     return std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin()) > 1 &&
            std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin()) > 1;
+}
+
+constexpr const char* kHud = "GameplayCanvas";
+
+// The control a graphic belongs to: itself or its nearest control above it.
+const GameObject* OwningControl(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Selectable>())
+            return &t->gameObject();
+    return nullptr;
+}
+
+bool IsUnder(const GameObject& object, const GameObject& ancestor) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (&t->gameObject() == &ancestor)
+            return true;
+    return false;
 }
 
 class ScreenLayoutTest : public testing::SceneFixture {
@@ -148,6 +166,24 @@ TEST_F(ScreenLayoutTest, EveryControlAndTextOfEveryScreenFitsEveryWindow) {
             EXPECT_GE(static_cast<float>(fitted.pixelSize), wanted * kLeastShrink)
                 << window << ": \"" << text->text << "\" of " << Path(object) << " shrinks from " << wanted
                 << " to " << fitted.pixelSize << " px";
+        }
+        // On the HUD, where every control shows at once, a text reads clear of
+        // the other controls, their badges and marks included. (Dialogs swap
+        // some of their parts for others, which all show here together.)
+        for (const CanvasGraphic& t : graphics) {
+            const auto* text = dynamic_cast<const Text*>(t.graphic);
+            if (!t.screenSpace || !text || text->text.empty() || t.rootCanvas->gameObject().name() != kHud)
+                continue;
+            const Rect words = text->rectTransform().ScreenRect();
+            for (const CanvasGraphic& g : graphics) {
+                const GameObject* control = OwningControl(g.graphic->gameObject());
+                if (!g.screenSpace || g.rootCanvas != t.rootCanvas || !control || g.graphic->color.a <= 0 ||
+                    IsUnder(text->gameObject(), *control))
+                    continue;
+                if (Overlap(words, g.graphic->rectTransform().ScreenRect()))
+                    ADD_FAILURE() << window << ": text " << Path(text->gameObject()) << " lies over "
+                                  << Path(g.graphic->gameObject());
+            }
         }
     }
     // The HUD, five dialogs, the win dialog and the fail offer were all seen.
