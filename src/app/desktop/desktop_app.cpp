@@ -270,9 +270,11 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
         Log::Info(online ? "Network off" : "Network on");
     };
     BannerOverlay* banners = p.bannerOverlay.get();
-    hooks.beforeFrame = [overlay, banners](double seconds) {
+    SdlAudio* audio = p.audio.get();
+    hooks.beforeFrame = [overlay, banners, audio](double seconds) {
         overlay->Tick(seconds);
         banners->Tick();
+        audio->ReportOpening();
     };
     DesktopWindow* shown = p.window.get();
     if (options.probe && !options.screenshot.empty()) {

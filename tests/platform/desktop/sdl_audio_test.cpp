@@ -19,7 +19,7 @@ class SdlAudioTest : public testing::RuntimeFixture {
 
 TEST_F(SdlAudioTest, PlaysSoundsAndShowsVibrationsUnderTheFacilityRules) {
     SdlAudio audio(0.5f);
-    ASSERT_TRUE(audio.hasDevice());
+    ASSERT_TRUE(audio.WaitForDevice());
     AudioFacility::SetInstance(&audio);
     std::vector<VibrationRequest> shakes;
     audio.onVibrate = [&](const VibrationRequest& r) { shakes.push_back(r); };
