@@ -3,7 +3,8 @@
 // first frame in the window (the splash, or with --skip-splash the game). The
 // program marks that frame with --first-frame and exits. Counters: the time the
 // program itself saw from its start-up code, the whole run to its exit and the
-// peak memory of the process. Measure on two cores as a player's machine has:
+// peak memory of the process; and the level pack's load on its own. Measure on two cores as a player's
+// machine has:
 //
 //   LP_NUM_THREADS=2 taskset -c 0,1 bench_first_frame
 //
@@ -26,6 +27,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "level/level_database_loader.h"
 
 extern char** environ;
 
@@ -148,6 +151,16 @@ void BM_FirstFrameSplash(benchmark::State& state) {
 void BM_FirstFrameSkipSplash(benchmark::State& state) {
     FirstFrame(state, true);
 }
+
+// The shipped level pack read and checked, as every start does before "Game" can open.
+void BM_LevelPackLoad(benchmark::State& state) {
+    const std::string file = std::string(VELMORA_ASSETS_DIR) + "/levels.json";
+    for (auto _ : state) {
+        velmora::LevelDatabase db = velmora::LoadLevelDatabase(file);
+        benchmark::DoNotOptimize(db.levels.data());
+    }
+}
+BENCHMARK(BM_LevelPackLoad)->Unit(benchmark::kMillisecond);
 
 // One start per repetition; the median of the repetitions is the figure.
 BENCHMARK(BM_FirstFrameSplash)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9);
