@@ -1,7 +1,9 @@
 #include "platform/desktop/scene_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -65,12 +67,74 @@ std::optional<glm::mat3> NormalMatrix(const Mat4& model) {
     return glm::inverseTranspose(m);
 }
 
-// FNV-1a over raw bytes: a key that changes whenever what it covers changes.
+// FNV-1a over 32-bit words: a key that changes whenever what it covers
+// changes. Everything keyed is made of floats and whole numbers.
 uint64_t Mix(uint64_t key, const void* data, size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i)
-        key = (key ^ bytes[i]) * 0x100000001B3ull;
+    for (size_t i = 0; i + 4 <= size; i += 4) {
+        uint32_t word;
+        std::memcpy(&word, bytes + i, 4);
+        key = (key ^ word) * 0x100000001B3ull;
+    }
     return key;
+}
+
+template <typename T>
+uint64_t Mix(uint64_t key, const T& value) {
+    static_assert(sizeof(T) % 4 == 0, "keyed values are whole words");
+    return Mix(key, &value, sizeof(T));
+}
+
+constexpr uint64_t kKeySeed = 0xCBF29CE484222325ull;
+
+// The pixels around points as `toClip` shows them (shifted by the shake),
+// padded against rounding; the whole picture once a point lies behind the eye.
+class ScreenBoxBuilder {
+  public:
+    ScreenBoxBuilder(const Mat4& toClip, const Vec2& clipOffset, int width, int height)
+        : toClip_(toClip), clipOffset_(clipOffset), width_(width), height_(height) {}
+
+    void Add(const Vec3& point) {
+        const Vec4 c = toClip_ * Vec4(point, 1.0f);
+        if (c.w <= 1e-5f) {
+            behind_ = true;
+            return;
+        }
+        const Vec2 ndc = Vec2(c.x, c.y) / c.w + clipOffset_;
+        lo_ = glm::min(lo_, ndc);
+        hi_ = glm::max(hi_, ndc);
+    }
+
+    PixelRect Box() const {
+        if (behind_)
+            return {0, 0, width_, height_};
+        if (lo_.x > hi_.x)
+            return {};
+        // Far outside the picture is as good as its edge, and stays in range.
+        auto pixel = [](float ndc, int size) {
+            return (std::clamp(ndc, -4.0f, 4.0f) * 0.5f + 0.5f) * static_cast<float>(size);
+        };
+        constexpr int kPad = 2;
+        return {static_cast<int>(std::floor(pixel(lo_.x, width_))) - kPad,
+                static_cast<int>(std::floor(pixel(lo_.y, height_))) - kPad,
+                static_cast<int>(std::ceil(pixel(hi_.x, width_))) + kPad,
+                static_cast<int>(std::ceil(pixel(hi_.y, height_))) + kPad};
+    }
+
+  private:
+    Mat4 toClip_;
+    Vec2 clipOffset_;
+    int width_, height_;
+    Vec2 lo_{1e30f}, hi_{-1e30f};
+    bool behind_ = false;
+};
+
+// The eight corners of a box.
+std::array<Vec3, 8> Corners(const Vec3& lo, const Vec3& hi) {
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[static_cast<size_t>(i)] = Vec3(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+    return corners;
 }
 
 const std::string& PatternedFragment() {
@@ -109,6 +173,12 @@ struct SceneRenderer::Item {
     float depth;  // along the camera's view, for sorting see-through items
     float size;   // of the world bounds, for sorting opaque items
     bool inView;  // else it only casts a shadow into the view
+    bool caster;
+    uint64_t shape;               // the unit shape or the mesh made in code
+    std::array<Vec3, 8> corners;  // of the drawn shape, in the world
+    PixelRect box;                // the pixels it covers
+    PixelRect reach;              // and those its shadow can fall on
+    uint64_t key;                 // everything it is drawn with
 };
 
 Vec3 SceneRenderer::LightDirection() {
@@ -121,6 +191,236 @@ SceneRenderer::SceneRenderer(GlslDialect dialect)
       depth_(dialect, shaders::kShadowVertex, shaders::kShadowFragment),
       sprites_(dialect, shaders::kSpriteVertex, shaders::kSpriteFragment),
       shadow_(kShadowMapSize) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Prepare(Runtime& runtime, const Camera& camera, const Vec2& clipOffset, int width,
+                            int height) {
+    clipOffset_ = clipOffset;
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    drawn_ = 0;
+    PrepareMeshes(camera);
+    PrepareParticles(runtime, camera);
+}
+
+void SceneRenderer::PrepareMeshes(const Camera& camera) {
+    const Mat4 view = camera.worldToCameraMatrix();
+    viewProjection_ = camera.projectionMatrix() * view;
+    cameraPosition_ = camera.transform().position();
+    const Frustum frustum(viewProjection_);
+    const Vec3 toLight = LightDirection();
+    shadow_.Fit(camera, toLight, kCasterHeight);
+    const Frustum sunView(shadow_.lightViewProjection());
+    opaque_.clear();
+    clear_.clear();
+    float floor = 1e30f;
+    for (Renderer* r : Renderer::All()) {
+        auto* mesh = dynamic_cast<MeshRenderer*>(r);
+        if (!mesh || !mesh->isActiveAndEnabled())
+            continue;
+        if (!(camera.cullingMask & (1u << static_cast<unsigned>(mesh->gameObject().layer()))))
+            continue;
+        const Bounds bounds = mesh->bounds();
+        const bool inView = frustum.Intersects(bounds);
+        if (!inView && !(mesh->castShadows && sunView.Intersects(bounds)))
+            continue;
+        Mat4 model = ShapeMatrix(*mesh);
+        // A shape scaled to nothing (popping in or out) shows nothing.
+        std::optional<glm::mat3> normalMatrix = NormalMatrix(model);
+        if (!normalMatrix)
+            continue;
+        Color c = mesh->color;
+        if (const Material* m = mesh->sharedMaterial())
+            c = Color{c.r * m->color.r, c.g * m->color.g, c.b * m->color.b, c.a * m->color.a};
+        if (c.a <= 0.002f)
+            continue;
+        const bool seeThrough = c.a < 0.999f;
+        // Only what is opaque casts a shadow.
+        if (!inView && seeThrough)
+            continue;
+        std::optional<Vec4> tiling = mesh->ResolveVector(kTiling);
+        std::optional<float> blend = mesh->ResolveFloat(kBlend);
+        const MeshPtr& custom = mesh->customMesh();
+        const Bounds local = custom ? custom->bounds() : MeshKindBounds(mesh->mesh());
+        std::array<Vec3, 8> corners = Corners(local.min(), local.max());
+        for (Vec3& corner : corners)
+            corner = Vec3(model * Vec4(corner, 1.0f));
+        if (inView)
+            for (const Vec3& corner : corners)
+                floor = std::min(floor, corner.y);
+        Item item{mesh,
+                  model,
+                  *normalMatrix,
+                  Vec4(c.r, c.g, c.b, c.a),
+                  mesh->ResolveVector(kAlbedo).value_or(Vec4(0)),
+                  mesh->ResolveFloat(kGrayscale).value_or(0.0f),
+                  tiling.has_value() || blend.has_value(),
+                  tiling.value_or(Vec4(1, 1, 0, 0)),
+                  blend.value_or(0.0f),
+                  (view * Vec4(bounds.center, 1.0f)).z,
+                  glm::length(bounds.extents),
+                  inView,
+                  !seeThrough && mesh->castShadows,
+                  custom ? custom->id() : static_cast<uint64_t>(mesh->mesh()) | (1ull << 63),
+                  corners,
+                  {},
+                  {},
+                  0};
+        (seeThrough ? clear_ : opaque_).push_back(item);
+    }
+    if (floor > 1e29f)
+        floor = 0;
+
+    // Small before large: the pieces on the board, then the ground they stand
+    // on, so that the ground's hidden pixels fail the depth test unshaded.
+    std::stable_sort(opaque_.begin(), opaque_.end(),
+                     [](const Item& a, const Item& b) { return a.size < b.size; });
+    std::stable_sort(clear_.begin(), clear_.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+
+    // A shadow falls from the caster along the sun down to the lowest thing
+    // in view; the filter and the lookup's offset along the normal reach a
+    // few texels further.
+    const float pad = shadow_.texelWorldSize() * 4.0f;
+    auto reckon = [&](Item& item) {
+        ScreenBoxBuilder own(viewProjection_, clipOffset_, width_, height_);
+        if (item.inView)
+            for (const Vec3& corner : item.corners)
+                own.Add(corner);
+        item.box = own.Box();
+        item.reach = item.box;
+        if (item.caster) {
+            Vec3 lo(1e30f), hi(-1e30f);
+            for (const Vec3& corner : item.corners) {
+                lo = glm::min(lo, corner);
+                hi = glm::max(hi, corner);
+            }
+            ScreenBoxBuilder shadow(viewProjection_, clipOffset_, width_, height_);
+            for (const Vec3& corner : Corners(lo - Vec3(pad), hi + Vec3(pad))) {
+                shadow.Add(corner);
+                shadow.Add(corner - toLight * (std::max(corner.y - floor + pad, 0.0f) / toLight.y));
+            }
+            item.reach = item.reach.Union(shadow.Box());
+        }
+        const uint32_t flags = (item.pattern ? 1u : 0u) | (item.inView ? 2u : 0u) | (item.caster ? 4u : 0u);
+        uint64_t key = Mix(kKeySeed, item.shape);
+        key = Mix(key, item.model);
+        key = Mix(key, item.color);
+        key = Mix(key, item.albedo);
+        key = Mix(key, item.tiling);
+        key = Mix(key, item.grayscale);
+        key = Mix(key, item.blend);
+        item.key = Mix(key, flags);
+    };
+    for (Item& item : opaque_)
+        reckon(item);
+    for (Item& item : clear_)
+        reckon(item);
+
+    // The still pieces' layer is drawn again only when they or the sun's
+    // view changed: while the camera holds still, only what moves is drawn.
+    stillCasters_.clear();
+    movingCasters_.clear();
+    stillKey_ = Mix(kKeySeed, shadow_.lightViewProjection());
+    for (const Item& item : opaque_) {
+        if (!item.caster)
+            continue;
+        if (!item.renderer->isStatic) {
+            movingCasters_.push_back(&item);
+            continue;
+        }
+        stillCasters_.push_back(&item);
+        stillKey_ = Mix(stillKey_, item.shape);
+        stillKey_ = Mix(stillKey_, item.model);
+    }
+    casters_ = static_cast<int>(stillCasters_.size() + movingCasters_.size());
+
+    // Haze far off, into the background colour, scaled to how far the camera
+    // stands from what it looks at.
+    const Color bg = camera.backgroundColor;
+    Ray centre = camera.ViewportPointToRay(Vec3(0.5f, 0.5f, 0));
+    float focus = centre.direction.y < -1e-3f ? -centre.origin.y / centre.direction.y : 40.0f;
+    fogColor_ = Vec3(bg.r, bg.g, bg.b);
+    fogRange_ = Vec2(focus * 1.8f, focus * 4.0f);
+
+    const Quat cameraRotation = glm::normalize(camera.transform().rotation());
+    cameraRight_ = cameraRotation * Vec3(1, 0, 0);
+    cameraUp_ = cameraRotation * Vec3(0, 1, 0);
+
+    uint64_t key = Mix(kKeySeed, width_);
+    key = Mix(key, height_);
+    key = Mix(key, viewProjection_);
+    key = Mix(key, clipOffset_);
+    key = Mix(key, cameraPosition_);
+    key = Mix(key, fogColor_);
+    key = Mix(key, fogRange_);
+    key = Mix(key, shadow_.textureMatrix());
+    key = Mix(key, shadow_.texelWorldSize());
+    viewKey_ = Mix(key, stillKey_);
+}
+
+void SceneRenderer::PrepareParticles(Runtime& runtime, const Camera& camera) {
+    particles_.clear();
+    puffs_.clear();
+    for (ParticleSystem* ps : runtime.FindObjectsOfType<ParticleSystem>()) {
+        if (!ps->isActiveAndEnabled() || !ps->IsAlive())
+            continue;
+        if (!(camera.cullingMask & (1u << static_cast<unsigned>(ps->gameObject().layer()))))
+            continue;
+        const ParticleEmission& e = ps->emission;
+        const float life = std::max(e.startLifetime, 1e-3f);
+        const Vec3 origin = ps->transform().position();
+        const Quat rotation = ps->transform().rotation();
+        std::vector<float> ages = ps->ParticleAges(256);
+        Puffs puffs{particles_.size(), 0, {}};
+        ScreenBoxBuilder box(viewProjection_, clipOffset_, width_, height_);
+        for (size_t i = 0; i < ages.size(); ++i) {
+            float age = ages[i], t = age / life;
+            // A particle keeps its own direction for its whole life: seeded by
+            // its birth time (bursts, all born together, by their index).
+            float born = ps->time() - age;
+            auto seed =
+                static_cast<uint32_t>(i < static_cast<size_t>(e.burstCount) && born < 1e-4f
+                                          ? i
+                                          : 100000 + static_cast<uint32_t>(std::lround(born * 1000.0f)));
+            float spread = glm::radians(e.coneAngle) * std::sqrt(Hash01(seed, 1));
+            float around = glm::two_pi<float>() * Hash01(seed, 2);
+            Vec3 dir(std::sin(spread) * std::cos(around), std::cos(spread),
+                     std::sin(spread) * std::sin(around));
+            float speed = e.startSpeed * (0.7f + 0.6f * Hash01(seed, 3));
+            // The puff slows as it spreads out.
+            Vec3 centre = origin + rotation * dir * (speed * life * (1.0f - (1.0f - t) * (1.0f - t)) * 0.5f);
+            float size = e.startSize * (0.6f + 0.9f * t) * 0.5f;
+            Color c = ps->startColor;
+            Vec4 color(c.r, c.g, c.b, c.a * (1.0f - t) * 0.85f);
+            const Vec3 &right = cameraRight_, &up = cameraUp_;
+            Vec3 a = centre + (-right - up) * size, b = centre + (right - up) * size;
+            Vec3 cc = centre + (right + up) * size, d = centre + (-right + up) * size;
+            for (const Vec3& corner : {a, b, cc, d})
+                box.Add(corner);
+            particles_.insert(particles_.end(), {{a, {0, 0}, color},
+                                                 {b, {1, 0}, color},
+                                                 {cc, {1, 1}, color},
+                                                 {a, {0, 0}, color},
+                                                 {cc, {1, 1}, color},
+                                                 {d, {0, 1}, color}});
+        }
+        puffs.count = particles_.size() - puffs.first;
+        puffs.box = box.Box();
+        if (puffs.count > 0)
+            puffs_.push_back(puffs);
+    }
+}
+
+void SceneRenderer::Report(SceneChanges& changes) const {
+    for (const Item& item : opaque_)
+        changes.Item(item.renderer, item.key, item.reach);
+    for (const Item& item : clear_)
+        changes.Item(item.renderer, item.key, item.reach);
+    for (const Puffs& puffs : puffs_)
+        changes.Always(puffs.box);
+}
 
 void SceneRenderer::DrawItem(GlProgram& program, const Item& item) {
     program.Set("uModel", item.model);
@@ -148,107 +448,30 @@ void SceneRenderer::DrawCasters(const std::vector<const Item*>& casters, bool st
     shadow_.End();
 }
 
-void SceneRenderer::DrawShadows(const std::vector<const Item*>& casters) {
-    // The still pieces' layer is drawn again only when they or the sun's
-    // view changed: while the camera holds still, only what moves is drawn.
-    stillCasters_.clear();
-    movingCasters_.clear();
-    uint64_t key = Mix(0xCBF29CE484222325ull, &shadow_.lightViewProjection(), sizeof(Mat4));
-    for (const Item* item : casters) {
-        if (!item->renderer->isStatic) {
-            movingCasters_.push_back(item);
-            continue;
-        }
-        stillCasters_.push_back(item);
-        const MeshPtr& mesh = item->renderer->customMesh();
-        const uint64_t shape =
-            mesh ? mesh->id() : static_cast<uint64_t>(item->renderer->mesh()) | (1ull << 63);
-        key = Mix(key, &shape, sizeof(shape));
-        key = Mix(key, &item->model, sizeof(Mat4));
-    }
-    if (stillDraws_ == 0 || key != stillKey_) {
+void SceneRenderer::DrawShadowMap() {
+    if (stillDraws_ == 0 || stillKey_ != drawnStillKey_) {
         DrawCasters(stillCasters_, true);
-        stillKey_ = key;
+        drawnStillKey_ = stillKey_;
         ++stillDraws_;
     }
     DrawCasters(movingCasters_, false);
 }
 
-void SceneRenderer::DrawMeshes(const Camera& camera, const Vec2& clipOffset) {
-    const Mat4 view = camera.worldToCameraMatrix();
-    const Mat4 viewProjection = camera.projectionMatrix() * view;
-    const Frustum frustum(viewProjection);
-    const Vec3 toLight = LightDirection();
-    shadow_.Fit(camera, toLight, kCasterHeight);
-    const Frustum sunView(shadow_.lightViewProjection());
-    std::vector<Item> opaque, clear;
-    for (Renderer* r : Renderer::All()) {
-        auto* mesh = dynamic_cast<MeshRenderer*>(r);
-        if (!mesh || !mesh->isActiveAndEnabled())
-            continue;
-        if (!(camera.cullingMask & (1u << static_cast<unsigned>(mesh->gameObject().layer()))))
-            continue;
-        const Bounds bounds = mesh->bounds();
-        const bool inView = frustum.Intersects(bounds);
-        if (!inView && !(mesh->castShadows && sunView.Intersects(bounds)))
-            continue;
-        Mat4 model = ShapeMatrix(*mesh);
-        // A shape scaled to nothing (popping in or out) shows nothing.
-        std::optional<glm::mat3> normalMatrix = NormalMatrix(model);
-        if (!normalMatrix)
-            continue;
-        Color c = mesh->color;
-        if (const Material* m = mesh->sharedMaterial())
-            c = Color{c.r * m->color.r, c.g * m->color.g, c.b * m->color.b, c.a * m->color.a};
-        if (c.a <= 0.002f)
-            continue;
-        std::optional<Vec4> tiling = mesh->ResolveVector(kTiling);
-        std::optional<float> blend = mesh->ResolveFloat(kBlend);
-        Item item{mesh,
-                  model,
-                  *normalMatrix,
-                  Vec4(c.r, c.g, c.b, c.a),
-                  mesh->ResolveVector(kAlbedo).value_or(Vec4(0)),
-                  mesh->ResolveFloat(kGrayscale).value_or(0.0f),
-                  tiling.has_value() || blend.has_value(),
-                  tiling.value_or(Vec4(1, 1, 0, 0)),
-                  blend.value_or(0.0f),
-                  (view * Vec4(bounds.center, 1.0f)).z,
-                  glm::length(bounds.extents),
-                  inView};
-        (c.a < 0.999f ? clear : opaque).push_back(item);
-    }
-
-    // Small before large: the pieces on the board, then the ground they stand
-    // on, so that the ground's hidden pixels fail the depth test unshaded.
-    std::stable_sort(opaque.begin(), opaque.end(),
-                     [](const Item& a, const Item& b) { return a.size < b.size; });
-    std::vector<const Item*> casters;
-    for (const Item& item : opaque)
-        if (item.renderer->castShadows)
-            casters.push_back(&item);
-    casters_ = static_cast<int>(casters.size());
-    DrawShadows(casters);
-
-    // Haze far off, into the background colour, scaled to how far the camera
-    // stands from what it looks at.
-    const Color bg = camera.backgroundColor;
-    Ray centre = camera.ViewportPointToRay(Vec3(0.5f, 0.5f, 0));
-    float focus = centre.direction.y < -1e-3f ? -centre.origin.y / centre.direction.y : 40.0f;
+void SceneRenderer::DrawMeshes(const PixelRect* only) {
     for (GlProgram* program : {&patterned_, &program_}) {
         program->Use();
-        program->Set("uViewProjection", viewProjection);
-        program->Set("uClipOffset", clipOffset);
-        program->Set("uLightDirection", toLight);
+        program->Set("uViewProjection", viewProjection_);
+        program->Set("uClipOffset", clipOffset_);
+        program->Set("uLightDirection", LightDirection());
         program->Set("uSunColor", kSunColor);
         program->Set("uSkyAmbient", kSkyAmbient);
         program->Set("uGroundAmbient", kGroundAmbient);
-        program->Set("uCameraPosition", camera.transform().position());
+        program->Set("uCameraPosition", cameraPosition_);
         program->Set("uShadowMatrix", shadow_.textureMatrix());
         program->Set("uShadowNormalOffset", shadow_.texelWorldSize() * 1.5f);
         program->Set("uShadowMap", 1);
-        program->Set("uFogColor", Vec3(bg.r, bg.g, bg.b));
-        program->Set("uFogRange", Vec2(focus * 1.8f, focus * 4.0f));
+        program->Set("uFogColor", fogColor_);
+        program->Set("uFogRange", fogRange_);
     }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
@@ -256,9 +479,10 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const Vec2& clipOffset) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    drawn_ = 0;
     GlProgram* current = &program_;
-    auto draw = [this, &current](const Item& item) {
+    auto draw = [this, &current, only](const Item& item) {
+        if (!item.inView || (only && !item.box.Meets(*only)))
+            return;
         GlProgram* wanted = item.pattern ? &patterned_ : &program_;
         if (wanted != current) {
             wanted->Use();
@@ -267,18 +491,14 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const Vec2& clipOffset) {
         DrawItem(*wanted, item);
         ++drawn_;
     };
-    for (const Item& item : opaque)
-        if (item.inView)
-            draw(item);
+    for (const Item& item : opaque_)
+        draw(item);
 
-    std::stable_sort(clear.begin(), clear.end(),
-                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& item : clear)
-        if (item.inView)
-            draw(item);
+    for (const Item& item : clear_)
+        draw(item);
     glDepthMask(GL_TRUE);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -286,60 +506,21 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const Vec2& clipOffset) {
     glBindVertexArray(0);
 }
 
-void SceneRenderer::DrawParticles(Runtime& runtime, const Camera& camera, const Vec2& clipOffset) {
-    const Quat cameraRotation = glm::normalize(camera.transform().rotation());
-    const Vec3 right = cameraRotation * Vec3(1, 0, 0), up = cameraRotation * Vec3(0, 1, 0);
-    std::vector<SpriteVertex> triangles;
-    for (ParticleSystem* ps : runtime.FindObjectsOfType<ParticleSystem>()) {
-        if (!ps->isActiveAndEnabled() || !ps->IsAlive())
-            continue;
-        if (!(camera.cullingMask & (1u << static_cast<unsigned>(ps->gameObject().layer()))))
-            continue;
-        const ParticleEmission& e = ps->emission;
-        const float life = std::max(e.startLifetime, 1e-3f);
-        const Vec3 origin = ps->transform().position();
-        const Quat rotation = ps->transform().rotation();
-        std::vector<float> ages = ps->ParticleAges(256);
-        for (size_t i = 0; i < ages.size(); ++i) {
-            float age = ages[i], t = age / life;
-            // A particle keeps its own direction for its whole life: seeded by
-            // its birth time (bursts, all born together, by their index).
-            float born = ps->time() - age;
-            auto seed =
-                static_cast<uint32_t>(i < static_cast<size_t>(e.burstCount) && born < 1e-4f
-                                          ? i
-                                          : 100000 + static_cast<uint32_t>(std::lround(born * 1000.0f)));
-            float spread = glm::radians(e.coneAngle) * std::sqrt(Hash01(seed, 1));
-            float around = glm::two_pi<float>() * Hash01(seed, 2);
-            Vec3 dir(std::sin(spread) * std::cos(around), std::cos(spread),
-                     std::sin(spread) * std::sin(around));
-            float speed = e.startSpeed * (0.7f + 0.6f * Hash01(seed, 3));
-            // The puff slows as it spreads out.
-            Vec3 centre = origin + rotation * dir * (speed * life * (1.0f - (1.0f - t) * (1.0f - t)) * 0.5f);
-            float size = e.startSize * (0.6f + 0.9f * t) * 0.5f;
-            Color c = ps->startColor;
-            Vec4 color(c.r, c.g, c.b, c.a * (1.0f - t) * 0.85f);
-            Vec3 a = centre + (-right - up) * size, b = centre + (right - up) * size;
-            Vec3 cc = centre + (right + up) * size, d = centre + (-right + up) * size;
-            triangles.insert(triangles.end(), {{a, {0, 0}, color},
-                                               {b, {1, 0}, color},
-                                               {cc, {1, 1}, color},
-                                               {a, {0, 0}, color},
-                                               {cc, {1, 1}, color},
-                                               {d, {0, 1}, color}});
-        }
-    }
-    if (triangles.empty())
+void SceneRenderer::DrawParticles(const PixelRect* only) {
+    if (only && std::none_of(puffs_.begin(), puffs_.end(),
+                             [only](const Puffs& puffs) { return puffs.box.Meets(*only); }))
+        return;
+    if (particles_.empty())
         return;
     sprites_.Use();
-    sprites_.Set("uMatrix", camera.projectionMatrix() * camera.worldToCameraMatrix());
-    sprites_.Set("uClipOffset", clipOffset);
+    sprites_.Set("uMatrix", viewProjection_);
+    sprites_.Set("uClipOffset", clipOffset_);
     sprites_.Set("uMode", static_cast<int>(shaders::kPuff));
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    stream_.Draw(triangles);
+    stream_.Draw(particles_);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

@@ -237,6 +237,87 @@ TEST_F(RenderTest, AStillPiecesShadowIsKeptAndFollowsItWhenItMoves) {
     EXPECT_LT(luminance(Pixel(shadowAt(plate))), 0.7f * luminance(Pixel(open)));
 }
 
+// Pixels that differ between two read-backs of the same size.
+int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int n = 0;
+    for (size_t i = 0; i + 3 < std::min(a.size(), b.size()); i += 4)
+        n += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+    return n + static_cast<int>(std::max(a.size(), b.size()) - std::min(a.size(), b.size())) / 4;
+}
+
+int LargestChannelGap(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int gap = a.size() == b.size() ? 0 : 255;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        gap = std::max(gap, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
+    return gap;
+}
+
+TEST_F(RenderTest, AKeptWorldRedrawnWhereItChangedIsTheWholeRedrawPixelForPixel) {
+    if (!renderer->keepsWorld())
+        GTEST_SKIP() << "a multisampled window draws the world whole every frame";
+    MeshRenderer& ground =
+        Add("ground", MeshKind::Box, {0, -0.1f, 3}, {16, 0.2f, 16}, Color{0.55f, 0.56f, 0.6f, 1});
+    ground.castShadows = false;
+    ground.isStatic = true;
+    Add("building", MeshKind::Box, {-3.5f, 1.5f, 5}, {1.5f, 3, 1.5f}, Color{0.8f, 0.7f, 0.5f, 1}).isStatic =
+        true;
+    MeshRenderer& car = Add("car", MeshKind::Box, {-2, 0.3f, -1}, {0.8f, 0.6f, 1.6f}, kRed);
+    MeshRenderer& other = Add("other car", MeshKind::Box, {2, 0.3f, 2}, {1.6f, 0.6f, 0.8f}, kBlue);
+    MeshRenderer& walker = Add("walker", MeshKind::Capsule, {0, 0.5f, 4}, {0.3f, 1, 0.3f}, kGreen);
+    MeshRenderer& glass =
+        Add("glass", MeshKind::Sphere, {1, 0.8f, 0}, {0.8f, 0.8f, 0.8f}, Color{0.9f, 0.9f, 1, 0.5f});
+    MeshRenderer& late = Add("late", MeshKind::Cone, {-1, 0.5f, 2}, {0.8f, 1, 0.8f}, kGreen);
+    late.gameObject().SetActive(false);
+    GameObject* smoke = runtime->CreateObject("smoke");
+    smoke->transform().SetPosition(Vec3(2.5f, 0.2f, -1));
+    auto& puffs = smoke->AddComponent<ParticleSystem>();
+    puffs.loop = true;
+    puffs.emission.rateOverTime = 20;
+    puffs.emission.startSize = 0.6f;
+    puffs.startColor = Color{0.9f, 0.9f, 0.9f, 1};
+    puffs.Play();
+
+    Frames(1);
+    Draw();
+    int partial = 0;
+    for (int i = 1; i <= 12; ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        const float t = static_cast<float>(i);
+        car.transform().SetPosition(Vec3(-2, 0.3f, -1 + 0.35f * t));
+        other.transform().SetPosition(Vec3(2 - 0.3f * t, 0.3f, 2));
+        walker.transform().SetEulerAngles(Vec3(0, 20 * t, 0));
+        glass.color.a = 0.5f + 0.02f * t;
+        if (i == 4)
+            late.gameObject().SetActive(true);
+        if (i == 8)
+            other.gameObject().SetActive(false);
+        if (i == 10)
+            puffs.Stop(true, true);
+        Frames(1);
+        Draw();
+        partial += renderer->redrawnShare() < 0.5f;
+        const std::vector<uint8_t> kept = pixels;
+        renderer->RedrawWorld();
+        Draw();
+        EXPECT_EQ(1.0f, renderer->redrawnShare());
+        EXPECT_EQ(0, Differing(kept, pixels));
+    }
+    EXPECT_GE(partial, 10) << "most frames drew only what changed";
+
+    // Nothing changed: nothing drawn, the picture as it was.
+    const std::vector<uint8_t> before = pixels;
+    Draw();
+    EXPECT_EQ(0.0f, renderer->redrawnShare());
+    EXPECT_EQ(0, renderer->meshesDrawn());
+    EXPECT_EQ(0, Differing(before, pixels));
+
+    // The kept world is the straight one, but for rounding: the window's
+    // pixel format is not the kept picture's.
+    renderer->SetKeepWorld(false);
+    Draw();
+    EXPECT_LE(LargestChannelGap(before, pixels), 1);
+}
+
 TEST_F(RenderTest, AntiAliasingIsAskedForAndASoftwareRendererGoesWithout) {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string gl = name ? name : "";
