@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <set>
 
 namespace velmora {
 namespace {
@@ -41,15 +40,16 @@ std::string Found(const Json& value) {
 }
 
 // Builds the document as nlohmann's own DOM builder does, and on the way keeps
-// the JSON path of the value being read, so that a number too large for a
-// double, a key given twice in one object, or a nesting too deep to walk safely
-// is a fault with its place.
+// where it is (each open container, with the key or index being read), so that
+// a number too large for a double, a key given twice in one object, or a
+// nesting too deep to walk safely is a fault with its place. The place is
+// spelled out only for a fault: a large file costs no path strings.
 class CheckedBuilder {
   public:
     using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
 
     CheckedBuilder(Json& root, JsonReader& in, std::string_view text)
-        : dom_(root, false), in_(in), text_(text) {}
+        : root_(root), dom_(root, false), in_(in), text_(text) {}
 
     bool null() { return Value() && dom_.null(); }
     bool boolean(bool v) { return Value() && dom_.boolean(v); }
@@ -61,19 +61,21 @@ class CheckedBuilder {
     bool string(std::string& v) { return Value() && dom_.string(v); }
     bool binary(Json::binary_t& v) { return Value() && dom_.binary(v); }
 
-    bool start_object(std::size_t n) { return Open(false) && dom_.start_object(n); }
+    bool start_object(std::size_t n) { return Open(false) && dom_.start_object(n) && Opened(); }
     bool key(std::string& k) {
         Frame& frame = frames_.back();
         frame.key = k;
-        if (!frame.keys.insert(k).second)
-            in_.Fault(JsonReader::Join(frame.path, k), "the key \"" + k + "\" is given twice in one object");
+        // The object being built already holds every key read so far.
+        if (frame.container->contains(k))
+            in_.Fault(JsonReader::Join(PathTo(frames_.size() - 1), k),
+                      "the key \"" + k + "\" is given twice in one object");
         return dom_.key(k);
     }
     bool end_object() {
         frames_.pop_back();
         return dom_.end_object();
     }
-    bool start_array(std::size_t n) { return Open(true) && dom_.start_array(n); }
+    bool start_array(std::size_t n) { return Open(true) && dom_.start_array(n) && Opened(); }
     bool end_array() {
         frames_.pop_back();
         return dom_.end_array();
@@ -92,22 +94,33 @@ class CheckedBuilder {
   private:
     struct Frame {
         bool array = false;
-        std::size_t index = 0;
-        std::string key;
-        std::string path;
-        std::set<std::string> keys;
+        std::size_t index = 0;  // of the next element, in an array
+        std::string key;        // being read, in an object
+        Json* container = nullptr;
     };
 
     // Far deeper than any of our files; shallow enough that walking the
     // document (and the library's own recursive printing) never runs out of stack.
     static constexpr std::size_t kMaxDepth = 64;
 
-    std::string ValuePath() const {
-        if (frames_.empty())
-            return "";
-        const Frame& frame = frames_.back();
-        return frame.array ? JsonReader::Index(frame.path, frame.index)
-                           : JsonReader::Join(frame.path, frame.key);
+    // The path through the first `depth` frames: in each, to the value read
+    // last (an array's index already counts it).
+    std::string PathTo(std::size_t depth) const {
+        std::string path;
+        for (std::size_t i = 0; i < depth; ++i) {
+            const Frame& frame = frames_[i];
+            if (frame.array)
+                path = JsonReader::Index(path, frame.index - 1);
+            else
+                path = JsonReader::Join(path, frame.key);
+        }
+        return path;
+    }
+
+    // The path of a value that has begun but not been built.
+    std::string ValuePath() {
+        Value();
+        return PathTo(frames_.size());
     }
 
     bool Value() {
@@ -117,15 +130,28 @@ class CheckedBuilder {
     }
 
     bool Open(bool array) {
-        Frame frame;
-        frame.array = array;
-        frame.path = ValuePath();
         if (frames_.size() >= kMaxDepth) {
-            in_.Fault(frame.path, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            in_.Fault(ValuePath(), "nested deeper than " + std::to_string(kMaxDepth) + " levels");
             return false;
         }
         Value();
+        Frame frame;
+        frame.array = array;
         frames_.push_back(std::move(frame));
+        return true;
+    }
+
+    // The container just opened: the root, the last element of the array
+    // around it, or the member of the object around it. Open containers stay
+    // where they are: elements are only ever added to the innermost one.
+    bool Opened() {
+        Frame& frame = frames_.back();
+        if (frames_.size() == 1) {
+            frame.container = &root_;
+            return true;
+        }
+        Frame& parent = frames_[frames_.size() - 2];
+        frame.container = parent.array ? &parent.container->back() : &(*parent.container)[parent.key];
         return true;
     }
 
@@ -139,6 +165,7 @@ class CheckedBuilder {
         return "line " + std::to_string(line) + ", column " + std::to_string(column);
     }
 
+    Json& root_;
     Dom dom_;
     JsonReader& in_;
     std::string_view text_;
@@ -187,8 +214,31 @@ std::optional<std::string> JsonReader::ReadFile() {
     return text;
 }
 
-void JsonReader::Fault(std::string path, std::string message) {
-    faults_.push_back({file_, std::move(path), std::move(message)});
+std::string JsonPath::str() const {
+    std::string out;
+    Append(out);
+    return out;
+}
+
+void JsonPath::Append(std::string& out) const {
+    if (!parent_) {
+        out.append(text_);
+        return;
+    }
+    parent_->Append(out);
+    if (isIndex_) {
+        out += '[';
+        out += std::to_string(index_);
+        out += ']';
+        return;
+    }
+    if (!out.empty())
+        out += '.';
+    out.append(text_);
+}
+
+void JsonReader::Fault(const JsonPath& path, std::string message) {
+    faults_.push_back({file_, path.str(), std::move(message)});
 }
 
 void JsonReader::ThrowIfFaults() const {
@@ -206,21 +256,21 @@ std::string JsonReader::Index(const std::string& path, size_t index) {
     return path + "[" + std::to_string(index) + "]";
 }
 
-bool JsonReader::IsObject(const Json& value, const std::string& path) {
+bool JsonReader::IsObject(const Json& value, const JsonPath& path) {
     if (value.is_object())
         return true;
     Fault(path, "expected an object, found " + Found(value));
     return false;
 }
 
-bool JsonReader::IsArray(const Json& value, const std::string& path) {
+bool JsonReader::IsArray(const Json& value, const JsonPath& path) {
     if (value.is_array())
         return true;
     Fault(path, "expected an array, found " + Found(value));
     return false;
 }
 
-std::optional<int> JsonReader::AsInt(const Json& value, const std::string& path) {
+std::optional<int> JsonReader::AsInt(const Json& value, const JsonPath& path) {
     if (!value.is_number_integer()) {
         Fault(path, "expected an integer, found " + Found(value));
         return std::nullopt;
@@ -241,7 +291,7 @@ std::optional<int> JsonReader::AsInt(const Json& value, const std::string& path)
     return static_cast<int>(v);
 }
 
-std::optional<float> JsonReader::AsNumber(const Json& value, const std::string& path) {
+std::optional<float> JsonReader::AsNumber(const Json& value, const JsonPath& path) {
     if (!value.is_number()) {
         Fault(path, "expected a number, found " + Found(value));
         return std::nullopt;
@@ -254,7 +304,7 @@ std::optional<float> JsonReader::AsNumber(const Json& value, const std::string& 
     return static_cast<float>(d);
 }
 
-std::optional<std::string> JsonReader::AsString(const Json& value, const std::string& path) {
+std::optional<std::string> JsonReader::AsString(const Json& value, const JsonPath& path) {
     if (!value.is_string()) {
         Fault(path, "expected a string, found " + Found(value));
         return std::nullopt;
@@ -262,64 +312,63 @@ std::optional<std::string> JsonReader::AsString(const Json& value, const std::st
     return value.get<std::string>();
 }
 
-std::optional<Vec2i> JsonReader::AsIntPair(const Json& value, const std::string& path) {
+std::optional<Vec2i> JsonReader::AsIntPair(const Json& value, const JsonPath& path) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
         !value[1].is_number_integer()) {
         Fault(path, "expected a pair of integers [x, y], found " + Found(value));
         return std::nullopt;
     }
-    auto x = AsInt(value[0], Index(path, 0));
-    auto y = AsInt(value[1], Index(path, 1));
+    auto x = AsInt(value[0], path.At(0));
+    auto y = AsInt(value[1], path.At(1));
     if (!x || !y)
         return std::nullopt;
     return Vec2i(*x, *y);
 }
 
-const Json* JsonReader::Member(const Json& object, const std::string& path, std::string_view key,
+const Json* JsonReader::Member(const Json& object, const JsonPath& path, std::string_view key,
                                bool required) {
     auto it = object.find(key);
     if (it == object.end()) {
         if (required)
-            Fault(Join(path, key), "missing field");
+            Fault(path.Key(key), "missing field");
         return nullptr;
     }
     return &*it;
 }
 
-const Json* JsonReader::Object(const Json& object, const std::string& path, std::string_view key,
+const Json* JsonReader::Object(const Json& object, const JsonPath& path, std::string_view key,
                                bool required) {
     const Json* member = Member(object, path, key, required);
-    return member && IsObject(*member, Join(path, key)) ? member : nullptr;
+    return member && IsObject(*member, path.Key(key)) ? member : nullptr;
 }
 
-const Json* JsonReader::Array(const Json& object, const std::string& path, std::string_view key,
-                              bool required) {
+const Json* JsonReader::Array(const Json& object, const JsonPath& path, std::string_view key, bool required) {
     const Json* member = Member(object, path, key, required);
-    return member && IsArray(*member, Join(path, key)) ? member : nullptr;
+    return member && IsArray(*member, path.Key(key)) ? member : nullptr;
 }
 
-std::optional<int> JsonReader::Int(const Json& object, const std::string& path, std::string_view key,
+std::optional<int> JsonReader::Int(const Json& object, const JsonPath& path, std::string_view key,
                                    bool required) {
     const Json* member = Member(object, path, key, required);
-    return member ? AsInt(*member, Join(path, key)) : std::nullopt;
+    return member ? AsInt(*member, path.Key(key)) : std::nullopt;
 }
 
-std::optional<float> JsonReader::Number(const Json& object, const std::string& path, std::string_view key,
+std::optional<float> JsonReader::Number(const Json& object, const JsonPath& path, std::string_view key,
                                         bool required) {
     const Json* member = Member(object, path, key, required);
-    return member ? AsNumber(*member, Join(path, key)) : std::nullopt;
+    return member ? AsNumber(*member, path.Key(key)) : std::nullopt;
 }
 
-std::optional<std::string> JsonReader::String(const Json& object, const std::string& path,
-                                              std::string_view key, bool required) {
+std::optional<std::string> JsonReader::String(const Json& object, const JsonPath& path, std::string_view key,
+                                              bool required) {
     const Json* member = Member(object, path, key, required);
-    return member ? AsString(*member, Join(path, key)) : std::nullopt;
+    return member ? AsString(*member, path.Key(key)) : std::nullopt;
 }
 
-std::optional<Vec2i> JsonReader::IntPair(const Json& object, const std::string& path, std::string_view key,
+std::optional<Vec2i> JsonReader::IntPair(const Json& object, const JsonPath& path, std::string_view key,
                                          bool required) {
     const Json* member = Member(object, path, key, required);
-    return member ? AsIntPair(*member, Join(path, key)) : std::nullopt;
+    return member ? AsIntPair(*member, path.Key(key)) : std::nullopt;
 }
 
 }  // namespace velmora

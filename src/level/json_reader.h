@@ -17,6 +17,34 @@ namespace velmora {
 
 using Json = nlohmann::json;
 
+// A place in a document ("levels[3].movableObjects[2]"), spelled out only when
+// a fault names it, so that reading a large file builds no path strings. A
+// child refers to its parent, and a whole path to the text it was made from:
+// both must outlive it (a path made in a call's arguments lives for the call).
+class JsonPath {
+  public:
+    JsonPath(std::string_view whole) : text_(whole) {}
+    JsonPath(const std::string& whole) : text_(whole) {}
+    JsonPath(const char* whole) : text_(whole) {}
+
+    JsonPath Key(std::string_view key) const { return JsonPath(this, key, 0, false); }
+    JsonPath At(std::size_t index) const { return JsonPath(this, {}, index, true); }
+
+    std::string str() const;
+
+  private:
+    JsonPath(const JsonPath* parent, std::string_view key, std::size_t index, bool isIndex)
+        : parent_(parent), text_(key), index_(index), isIndex_(isIndex) {}
+    void Append(std::string& out) const;
+
+    // Without a parent, text_ is the whole path; with one, the key, unless
+    // this is the parent's element index_.
+    const JsonPath* parent_ = nullptr;
+    std::string_view text_;
+    std::size_t index_ = 0;
+    bool isIndex_ = false;
+};
+
 class JsonReader {
   public:
     // Data files are small; anything larger is not one of ours (or a device
@@ -34,7 +62,7 @@ class JsonReader {
     // The text of the file at `file()`, or nothing (with a fault) when it cannot be read.
     std::optional<std::string> ReadFile();
 
-    void Fault(std::string path, std::string message);
+    void Fault(const JsonPath& path, std::string message);
     bool HasFaults() const { return !faults_.empty(); }
     // Refuses the file with every fault found so far.
     void ThrowIfFaults() const;
@@ -43,31 +71,28 @@ class JsonReader {
     static std::string Index(const std::string& path, size_t index);
 
     // `value` at `path` must be of that kind; otherwise a fault and nothing.
-    bool IsObject(const Json& value, const std::string& path);
-    bool IsArray(const Json& value, const std::string& path);
-    std::optional<int> AsInt(const Json& value, const std::string& path);
-    std::optional<float> AsNumber(const Json& value, const std::string& path);
-    std::optional<std::string> AsString(const Json& value, const std::string& path);
-    std::optional<Vec2i> AsIntPair(const Json& value, const std::string& path);
+    bool IsObject(const Json& value, const JsonPath& path);
+    bool IsArray(const Json& value, const JsonPath& path);
+    std::optional<int> AsInt(const Json& value, const JsonPath& path);
+    std::optional<float> AsNumber(const Json& value, const JsonPath& path);
+    std::optional<std::string> AsString(const Json& value, const JsonPath& path);
+    std::optional<Vec2i> AsIntPair(const Json& value, const JsonPath& path);
 
     // The member `key` of `object` (at `path`), or nullptr; a missing required
     // member is a fault. `object` must already be known to be an object.
-    const Json* Member(const Json& object, const std::string& path, std::string_view key,
-                       bool required = true);
+    const Json* Member(const Json& object, const JsonPath& path, std::string_view key, bool required = true);
 
     // Member and kind check in one: nothing when absent (a fault unless optional)
     // or of the wrong kind.
-    const Json* Object(const Json& object, const std::string& path, std::string_view key,
-                       bool required = true);
-    const Json* Array(const Json& object, const std::string& path, std::string_view key,
-                      bool required = true);
-    std::optional<int> Int(const Json& object, const std::string& path, std::string_view key,
+    const Json* Object(const Json& object, const JsonPath& path, std::string_view key, bool required = true);
+    const Json* Array(const Json& object, const JsonPath& path, std::string_view key, bool required = true);
+    std::optional<int> Int(const Json& object, const JsonPath& path, std::string_view key,
                            bool required = true);
-    std::optional<float> Number(const Json& object, const std::string& path, std::string_view key,
+    std::optional<float> Number(const Json& object, const JsonPath& path, std::string_view key,
                                 bool required = true);
-    std::optional<std::string> String(const Json& object, const std::string& path, std::string_view key,
+    std::optional<std::string> String(const Json& object, const JsonPath& path, std::string_view key,
                                       bool required = true);
-    std::optional<Vec2i> IntPair(const Json& object, const std::string& path, std::string_view key,
+    std::optional<Vec2i> IntPair(const Json& object, const JsonPath& path, std::string_view key,
                                  bool required = true);
 
   private:

@@ -159,8 +159,9 @@ class LevelReader {
     void ReadPlacements(const Json& list, std::string_view key, const std::optional<KindsById<Kind>>& kinds,
                         const std::string& kindName, std::vector<Data>& out) {
         const std::string listPath = JsonReader::Join(path_, key);
+        const JsonPath listAt(listPath);
         for (size_t i = 0; i < list.size(); ++i) {
-            const std::string path = JsonReader::Index(listPath, i);
+            const JsonPath path = listAt.At(i);
             const Json& json = list[i];
             if (!in_.IsObject(json, path))
                 continue;
@@ -170,17 +171,15 @@ class LevelReader {
                 if (it != kinds->end())
                     kind = it->second;
                 else
-                    in_.Fault(JsonReader::Join(path, "element"),
-                              "unknown " + kindName + " kind \"" + *id + "\"");
+                    in_.Fault(path.Key("element"), "unknown " + kindName + " kind \"" + *id + "\"");
             }
             auto position = in_.IntPair(json, path, "position");
             int angle = 0;
             bool angleKnown = false;
             if (auto value = in_.Int(json, path, "angle")) {
                 if (QuarterTurn(*value) < 0) {
-                    in_.Fault(JsonReader::Join(path, "angle"),
-                              "angle " + std::to_string(*value) +
-                                  " is not one of 0, 90, 180, 270, -90, -180, -270");
+                    in_.Fault(path.Key("angle"), "angle " + std::to_string(*value) +
+                                                     " is not one of 0, 90, 180, 270, -90, -180, -270");
                 } else {
                     angle = *value;
                     angleKnown = true;
@@ -200,7 +199,7 @@ class LevelReader {
                 else if (Vec2i corner = FarCorner(*position, kind->fieldElement.size, angle); !OnGrid(corner))
                     in_.Fault(path, OffGrid(FirstOffGrid(*position, corner, angle)));
                 else
-                    Cover(kind->fieldElement.GetGridCells(*position, angle), path);
+                    Cover(kind->fieldElement.GetGridCells(*position, angle), path, key, i);
             }
             out.push_back(data);
         }
@@ -230,10 +229,11 @@ class LevelReader {
         return "covers cell " + CellText(cell) + " outside the " + SizeText(size_) + " grid";
     }
 
-    // Marks the piece's cells, all on the grid; a cell already taken is a fault.
-    void Cover(const std::vector<Vec2i>& cells, const std::string& path) {
+    // Marks the cells of the piece at `path` (element `index` of the list
+    // `key`), all on the grid; a cell already taken is a fault.
+    void Cover(const std::vector<Vec2i>& cells, const JsonPath& path, std::string_view key, size_t index) {
         const int self = static_cast<int>(owners_.size());
-        owners_.push_back(path);
+        owners_.emplace_back(key, index);
         std::vector<int> clashes;
         for (Vec2i cell : cells) {
             int& owner = occupied_[static_cast<size_t>(cell.y) * static_cast<size_t>(size_.x) +
@@ -244,8 +244,10 @@ class LevelReader {
             }
             if (std::find(clashes.begin(), clashes.end(), owner) == clashes.end()) {
                 clashes.push_back(owner);
+                const auto& [ownerKey, ownerIndex] = owners_[static_cast<size_t>(owner)];
                 in_.Fault(path, "covers cell " + CellText(cell) + ", which " +
-                                    owners_[static_cast<size_t>(owner)] + " covers too");
+                                    JsonReader::Index(JsonReader::Join(path_, ownerKey), ownerIndex) +
+                                    " covers too");
             }
         }
     }
@@ -259,7 +261,8 @@ class LevelReader {
     bool sizeKnown_ = false;
     // Per cell (row by row) the index in owners_ of the piece on it, or -1.
     std::vector<int> occupied_;
-    std::vector<std::string> owners_;
+    // Each piece covering cells: its list and its index there.
+    std::vector<std::pair<std::string_view, size_t>> owners_;
 };
 
 void ReadTutorials(JsonReader& in, const Json& root, LevelDatabase& db, size_t levelsInFile) {
