@@ -32,6 +32,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = Vec3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                            ps.z != 0 ? worldScale.z / ps.z : 0);
     }
+    Touch();
     owner_.OnParentChanged();
 }
 
@@ -41,6 +42,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Touch();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -98,6 +100,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::SetLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
     hasEulerHint_ = false;
+    Touch();
 }
 
 Vec3 Transform::localEulerAngles() const {
@@ -108,6 +111,14 @@ void Transform::SetLocalEulerAngles(const Vec3& degrees) {
     localRotation_ = EulerToQuat(degrees);
     eulerHint_ = degrees;
     hasEulerHint_ = true;
+    Touch();
+}
+
+bool Transform::ChangedSince(uint64_t count) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->changedAt_ > count)
+            return true;
+    return false;
 }
 
 Vec3 Transform::position() const {
@@ -116,6 +127,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(const Vec3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
 }
 
 Quat Transform::rotation() const {

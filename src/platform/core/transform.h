@@ -2,6 +2,7 @@
 // Position, rotation and scale of an object, relative to its parent, and the
 // object hierarchy. World values are derived from the parent chain on demand.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -36,11 +37,17 @@ class Transform {
 
     // Local values.
     const Vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        Touch();
+    }
     const Quat& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quat& q);
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        Touch();
+    }
     // Euler angles in degrees, each in [0, 360). Angles set through the Euler
     // setter read back exactly as set (wrapped), not as a round trip through a
     // quaternion.
@@ -72,10 +79,22 @@ class Transform {
     void Rotate(const Vec3& degrees);
     void LookAt(const Vec3& worldTarget, const Vec3& worldUp = Vec3(0, 1, 0));
 
+    // Change stamps, for readers that keep world values: every write of local
+    // values or of the parent takes the next number of a count shared by all
+    // transforms. A world value read when the count stood at N still holds
+    // while this transform and every one above it have a stamp of at most N.
+    static uint64_t writeCount() { return writes_; }
+    uint64_t changedAt() const { return changedAt_; }
+    // Whether this transform or one above it changed after the count stood at `count`.
+    bool ChangedSince(uint64_t count) const;
+
   private:
     friend class GameObject;
     friend class Runtime;
     void DetachFromParent();
+    void Touch() { changedAt_ = ++writes_; }
+
+    inline static uint64_t writes_ = 0;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -85,6 +104,7 @@ class Transform {
     Vec3 localScale_{1, 1, 1};
     bool hasEulerHint_ = true;
     Vec3 eulerHint_{0, 0, 0};
+    uint64_t changedAt_ = 0;
 };
 
 }  // namespace velmora

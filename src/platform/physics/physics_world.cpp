@@ -67,6 +67,13 @@ struct Entry {
     Body body;  // its own collision object, when not part of a dynamic body
     Vec3 pushedPosition{0, 0, 0};
     Quat pushedRotation{1, 0, 0, 0};
+    // The transform's world pose and scale, read when the transform write
+    // count stood at `posedAt`.
+    bool posed = false;
+    uint64_t posedAt = 0;
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 lossyScale{1, 1, 1};
 };
 
 struct DynamicBody {
@@ -229,6 +236,7 @@ struct PhysicsWorld::Impl {
     };
     std::vector<Sighting> seenIn;
     PairTracker::Changes changes;
+    std::vector<btCollisionObject*> candidates;  // an overlap query's, kept for the next
 
     // --- registry --------------------------------------------------------
 
@@ -369,8 +377,17 @@ struct PhysicsWorld::Impl {
         if (rb && !rb->isKinematic() && &rb->gameObject() == &c.gameObject() && !c.isTrigger())
             owner = &DynamicFor(*rb);
 
+        // World values are read again only after a write to the transform or
+        // one above it: most colliders stand still.
+        if (!e.posed || t.ChangedSince(e.posedAt)) {
+            e.posedAt = Transform::writeCount();
+            e.posed = true;
+            e.position = t.position();
+            e.rotation = t.rotation();
+            e.lossyScale = t.lossyScale();
+        }
         // The shape is measured again only when its fields or the scale change.
-        Vec3 scale = t.lossyScale();
+        const Vec3& scale = e.lossyScale;
         bool changed = false;
         if (!e.built || c.revision_ != e.revision || scale != e.scale) {
             ColliderShape shape = c.ShapeAt(scale);
@@ -380,8 +397,8 @@ struct PhysicsWorld::Impl {
             e.revision = c.revision_;
             e.built = true;
         }
-        Vec3 position = t.position();
-        Quat rotation = t.rotation();
+        const Vec3 position = e.position;
+        const Quat rotation = e.rotation;
 
         if (owner != e.owner) {
             if (e.owner)
@@ -823,7 +840,38 @@ struct PhysicsWorld::Impl {
         probe.setCollisionShape(&shape);
         probe.setWorldTransform(bullet::Pose(center, glm::normalize(rotation)));
         OverlapCollector collector(&probe, layerMask, hitTriggers);
-        world.contactTest(&probe, collector);
+        // The objects whose broad-phase boxes meet the probe's, as Bullet's
+        // contact test finds them. A box at right angles to the probe (a car
+        // or an obstacle on the grid) is measured directly; any other shape
+        // takes Bullet's general test.
+        struct Candidates : btBroadphaseAabbCallback {
+            std::vector<btCollisionObject*>& found;
+            explicit Candidates(std::vector<btCollisionObject*>& out) : found(out) {}
+            bool process(const btBroadphaseProxy* proxy) override {
+                found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+                return true;
+            }
+        };
+        candidates.clear();
+        Candidates gather(candidates);
+        btVector3 lo, hi;
+        shape.getAabb(probe.getWorldTransform(), lo, hi);
+        broadphase.aabbTest(lo, hi, gather);
+        for (btCollisionObject* other : candidates) {
+            if (!collector.needsCollision(other->getBroadphaseHandle()))
+                continue;
+            btScalar depth = 0;
+            if (other->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+                bullet::RightAngleDepth(shape, probe.getWorldTransform(),
+                                        *static_cast<const btBoxShape*>(other->getCollisionShape()),
+                                        other->getWorldTransform(), depth)) {
+                if (depth > PhysicsWorld::kContactDepth)
+                    if (Entry* e = BodyOf(other)->ColliderAt(-1))
+                        collector.found.push_back(e);
+                continue;
+            }
+            world.contactPairTest(&probe, other, collector);
+        }
         std::sort(collector.found.begin(), collector.found.end(),
                   [](const Entry* a, const Entry* b) { return a->id < b->id; });
         collector.found.erase(std::unique(collector.found.begin(), collector.found.end()),

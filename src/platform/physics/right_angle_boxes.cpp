@@ -131,6 +131,24 @@ void RightAngleBoxes::processCollision(const btCollisionObjectWrapper* a, const 
     point.m_lifeTime = 0;
 }
 
+bool RightAngleDepth(const btBoxShape& a, const btTransform& poseA, const btBoxShape& b,
+                     const btTransform& poseB, btScalar& depth) {
+    const btMatrix3x3 toA = poseA.getBasis().transpose();
+    int along[3];
+    if (!AxisMap(toA * poseB.getBasis(), along))
+        return false;
+    const btVector3 halfA = a.getHalfExtentsWithMargin();
+    const btVector3 halfB0 = b.getHalfExtentsWithMargin();
+    const btVector3 centreB = toA * (poseB.getOrigin() - poseA.getOrigin());
+    btScalar least = BT_LARGE_FLOAT;
+    for (int j = 0; j < 3; ++j) {
+        const int i = along[j];
+        least = std::fmin(least, halfA[i] + halfB0[j] - std::fabs(centreB[i]));
+    }
+    depth = least;
+    return true;
+}
+
 btCollisionAlgorithm* RightAngleBoxes::CreateFunc::CreateCollisionAlgorithm(
     btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* a,
     const btCollisionObjectWrapper* b) {

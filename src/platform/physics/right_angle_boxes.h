@@ -37,6 +37,13 @@ class RightAngleBoxes : public btActivatingCollisionAlgorithm {
     btPersistentManifold* manifold_ = nullptr;
 };
 
+// How deep two boxes whose axes meet at right angles overlap: the least
+// overlap of their extents along the shared axes, zero or less when they are
+// apart. False, with `depth` untouched, when their axes do not meet at right
+// angles.
+bool RightAngleDepth(const btBoxShape& a, const btTransform& poseA, const btBoxShape& b,
+                     const btTransform& poseB, btScalar& depth);
+
 // Whether the pair's current broad-phase boxes still overlap. Bullet keeps a
 // pair listed for some steps after its boxes part; such a pair of static or
 // kinematic objects cannot touch and is skipped before the narrow phase.

@@ -128,6 +128,74 @@ TEST_F(QueryTest, OverlapBoxFindsCollidersOfTheMaskThatReachInside) {
                 ElementsAre("carA", "road"));
 }
 
+// Boxes at right angles to the probe are measured directly, anything else by
+// the general test: both must agree on what reaches in deeper than the contact depth.
+TEST_F(QueryTest, OverlapBoxAgreesOnTurnedBoxesAndOtherShapes) {
+    // Probe of x -1..1, y and z -0.5..0.5; each piece sits beside it along +x.
+    struct Case {
+        const char* name;
+        float x;
+        Vec3 euler;
+        bool capsule;
+        bool found;
+        Vec3 size = Vec3(1);
+    };
+    const float deep = 1 + 0.5f - 0.2f;              // a unit piece 0.2 inside
+    const float shallow = 1 + 0.5f - 0.0005f;        // inside by less than the contact depth
+    const float turnedCorner = 1 + 0.7071f - 0.05f;  // a unit box at 45 degrees, its edge 0.05 in
+    const Case cases[] = {
+        {"quarter turn, deep", deep, Vec3(0, 90, 0), false, true},
+        {"half turn, deep", deep, Vec3(0, 180, 0), false, true},
+        {"on its side, deep", deep, Vec3(90, 0, 0), false, true},
+        {"long, turned along x, deep", 1 + 1.5f - 0.2f, Vec3(0, 90, 0), false, true, Vec3(1, 1, 3)},
+        {"long, along z, apart", 1 + 1.5f - 0.2f, Vec3(0), false, false, Vec3(1, 1, 3)},
+        {"quarter turn, shallow", shallow, Vec3(0, 90, 0), false, false},
+        {"quarter turn, apart", 1.6f, Vec3(0, 90, 0), false, false},
+        {"45 degrees, edge in", turnedCorner, Vec3(0, 45, 0), false, true},
+        {"45 degrees, apart", 1 + 0.7071f + 0.05f, Vec3(0, 45, 0), false, false},
+        {"capsule, deep", deep, Vec3(0), true, true},
+        {"capsule, apart", 1.6f, Vec3(0), true, false},
+    };
+    for (const Case& c : cases) {
+        GameObject* piece = runtime->CreateObject(c.name);
+        piece->transform().SetPosition(Vec3(c.x, 0, 0));
+        piece->transform().SetEulerAngles(c.euler);
+        if (c.capsule) {
+            auto& capsule = piece->AddComponent<CapsuleCollider>();
+            capsule.SetRadius(0.5f);
+            capsule.SetHeight(1);
+        } else {
+            piece->AddComponent<BoxCollider>().SetSize(c.size);
+        }
+        EXPECT_EQ(world().OverlapBox(Vec3(0), Vec3(1, 0.5f, 0.5f), Quat(1, 0, 0, 0)).size(),
+                  c.found ? 1u : 0u)
+            << c.name;
+        runtime->DestroyImmediate(piece);
+    }
+}
+
+// Queries between steps see colliders where their transforms are now, also
+// when only an object above them moved.
+TEST_F(QueryTest, OverlapBoxSeesCollidersMovedSinceTheLastQuery) {
+    GameObject* lot = runtime->CreateObject("lot");
+    GameObject* car = Box("car", Vec3(0), Vec3(1));
+    car->transform().SetParent(&lot->transform(), false);
+    auto found = [&](const Vec3& at) { return world().OverlapBox(at, Vec3(0.25f), Quat(1, 0, 0, 0)).size(); };
+    EXPECT_EQ(found(Vec3(0)), 1u);
+    car->transform().SetLocalPosition(Vec3(5, 0, 0));
+    EXPECT_EQ(found(Vec3(0)), 0u);
+    EXPECT_EQ(found(Vec3(5, 0, 0)), 1u);
+    lot->transform().SetPosition(Vec3(0, 0, 7));
+    EXPECT_EQ(found(Vec3(5, 0, 0)), 0u);
+    EXPECT_EQ(found(Vec3(5, 0, 7)), 1u);
+    lot->transform().SetLocalEulerAngles(Vec3(0, 90, 0));  // the car's +x turns to -z
+    EXPECT_EQ(found(Vec3(0, 0, 2)), 1u);
+    lot->transform().SetLocalScale(Vec3(2));
+    EXPECT_EQ(found(Vec3(0, 0, -3)), 1u);
+    car->transform().SetParent(nullptr, false);
+    EXPECT_EQ(found(Vec3(5, 0, 0)), 1u);
+}
+
 TEST_F(QueryTest, BoundsFollowCentreScaleAndRotation) {
     GameObject* car = Box("car", Vec3(10, 0, 0), Vec3(1, 1, 2));
     auto* box = car->GetComponent<BoxCollider>();
