@@ -52,6 +52,11 @@ void dust_colourChange::Start() {
 }
 
 void dust_colourChange::Update() {
+    // The colour is only ever drawn.
+    if (!gameObject().runtime().framesSeen()) {
+        StopUpdates();
+        return;
+    }
     Apply();
 }
 

@@ -32,6 +32,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options, const content::GameAs
       loaded_(assets ? nullptr : content::LoadGameAssets(AssetFilesOf(options))),
       assets_(assets ? assets : loaded_.get()),
       session_(dataDir_, *assets_) {
+    runtime_.SetFramesSeen(false);
     if (const std::optional<glm::ivec2> screen = ParseSize(options_.screen))
         runtime_.Get<Screen>().SetSize(screen->x, screen->y);
     ApplyStartOptions(options_, session_);

@@ -44,6 +44,9 @@ class Component {
     virtual void LateUpdate() { wantsLateUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // From an Update with nothing left to do for good: the frame loop no
+    // longer calls it on this component.
+    void StopUpdates() { wantsUpdate_ = false; }
 
   public:
     // Physics reports, sent to every component of the objects involved.

@@ -93,6 +93,11 @@ class Runtime {
                 pendingStart_.size()};
     }
 
+    // Whether anyone sees the frames drawn: a headless run draws none, so work
+    // that only changes what is drawn may skip itself there.
+    bool framesSeen() const { return framesSeen_; }
+    void SetFramesSeen(bool seen) { framesSeen_ = seen; }
+
     // Services, created on first use.
     template <class T>
     T& Get();
@@ -157,6 +162,7 @@ class Runtime {
     std::vector<GameObject*> destroyQueue_;
     int buildDepth_ = 0;
     bool componentsDirty_ = false;
+    bool framesSeen_ = true;
 
     struct Scene {
         std::string name;

@@ -52,6 +52,11 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
+    // Only a drawer reads the particles' clock: unseen frames leave it be.
+    if (!gameObject().runtime().framesSeen()) {
+        StopUpdates();
+        return;
+    }
     if (!alive_)
         return;
     time_ += gameObject().runtime().time().deltaTime();

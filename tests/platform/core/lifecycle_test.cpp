@@ -195,6 +195,40 @@ TEST_F(LifecycleTest, ChangesDuringAWalkTakeEffectAtOnceForLeavingAndNextFrameFo
     EXPECT_EQ(late.updates, 1);
 }
 
+// Updates only while frames are seen, as purely visual work does.
+class SeenOnly : public Recorder {
+  public:
+    using Recorder::Recorder;
+
+  protected:
+    void Update() override {
+        if (!gameObject().runtime().framesSeen()) {
+            StopUpdates();
+            return;
+        }
+        Recorder::Update();
+    }
+};
+
+TEST_F(LifecycleTest, AComponentThatStopsItsUpdatesLeavesTheWalkAndTheOthersKeepTheirOrder) {
+    runtime->CreateObject("a")->AddComponent<Recorder>("a");
+    SeenOnly& b = runtime->CreateObject("b")->AddComponent<SeenOnly>("b");
+    runtime->CreateObject("c")->AddComponent<Recorder>("c");
+    Frames(1);
+    EXPECT_EQ(runtime->walkSizes().update, 3u);
+    runtime->SetFramesSeen(false);
+    Frames(1);
+    gLog.clear();
+    Frames(1);
+    EXPECT_EQ(runtime->walkSizes().update, 2u);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.Update",
+                                              "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(runtime->walkSizes().update, 2u) << "stopped for good, also after a new OnEnable";
+}
+
 TEST_F(LifecycleTest, FindByTypeSkipsInactiveAndDestroyedUnlessAsked) {
     GameObject* a = runtime->CreateObject("a");
     a->AddComponent<Recorder>("a");
