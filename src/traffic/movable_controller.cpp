@@ -598,7 +598,7 @@ std::vector<RouteLeg> RouteFor(const std::string& road) {
 }
 
 Vec3 WayPoint(int index) {
-    PathTransforms* path = FindObjectOfType<PathTransforms>();
+    PathTransforms* path = PathTransforms::InScene();
     VELMORA_CHECK(path, "the ring road's way points (PathTransforms) are missing from the scene");
     Transform* const points[] = {path->EndPointBottom1, path->EndPointRight1, path->EndPointRight2,
                                  path->EndPointTop1,    path->EndPointTop2,   path->EndPointTop3};

@@ -2,10 +2,32 @@
 
 #include "level/level.h"
 #include "level/level_controller.h"
+#include "platform/core/game_object.h"
+#include "platform/core/statics.h"
 #include "platform/core/transform.h"
 #include "traffic/road_layout.h"
 
 namespace velmora {
+
+namespace {
+PathTransforms* current = nullptr;
+const bool kStaticsRegistered = Statics::OnSceneUnload([] { current = nullptr; });
+}  // namespace
+
+PathTransforms* PathTransforms::InScene() {
+    return current && current->gameObject().activeInHierarchy() && !current->gameObject().destroyPending()
+               ? current
+               : nullptr;
+}
+
+void PathTransforms::Awake() {
+    current = this;
+}
+
+void PathTransforms::OnDestroy() {
+    if (current == this)
+        current = nullptr;
+}
 
 void PathTransforms::Layout(Vec2i grid) {
     const RoadLayout::WayPoints w = RoadLayout::WayPointsFor(grid);

@@ -20,9 +20,15 @@ class PathTransforms : public Behaviour {
     // Puts the six points where the ring road runs around a grid of that size.
     void Layout(Vec2i grid);
 
+    // The scene's way points while their object is active, else null: cars ask
+    // at every leg of their drive out, and a search of the scene is long.
+    static PathTransforms* InScene();
+
   protected:
+    void Awake() override;
     // Follows the level on the board (the level controller's CurrentLevel).
     void Update() override;
+    void OnDestroy() override;
 
   private:
     Vec2i laidOutFor_{-1, -1};
