@@ -22,10 +22,15 @@ void SoundManager::Start() {
     if (prefs.GetInt(StoredKeys::kIsOnce) == 0) {
         prefs.SetInt(StoredKeys::kIsOnce, 1);
         prefs.SetFloat(StoredKeys::kSoundVolume, kFirstRunVolume);
-        // As a drag would: the slider's change event applies it.
-        if (soundVolumeSlider)
+        // As a drag would: the slider's change event applies it. The store
+        // writes it off the main thread with its next automatic save (or on
+        // exit): a run killed before that is a first run again, and stores
+        // the same default.
+        if (soundVolumeSlider) {
+            settingFirstRunVolume_ = true;
             soundVolumeSlider->SetValue(kFirstRunVolume);
-        else
+            settingFirstRunVolume_ = false;
+        } else
             soundVolume = kFirstRunVolume;
     }
     SetVolumes();
@@ -45,7 +50,8 @@ void SoundManager::OnSoundVolumeChanged() {
     SetVolumes();
     PreferenceStore& prefs = PreferenceStore::Current();
     prefs.SetFloat(StoredKeys::kSoundVolume, soundVolume);
-    prefs.Save();
+    if (!settingFirstRunVolume_)
+        prefs.Save();
 }
 
 }  // namespace velmora

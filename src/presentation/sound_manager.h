@@ -21,13 +21,17 @@ class SoundManager : public Behaviour {
     float soundVolume = 1;
     std::vector<AudioSource*> audioSources;
 
-    // Wired to the slider's change event: apply, store, save at once.
+    // Wired to the slider's change event: apply, store, save at once (the
+    // first run's default is left to the next automatic save).
     void OnSoundVolumeChanged();
     void OnMusicVolumeChanged() {}
     void SetVolumes();
 
   protected:
     void Start() override;
+
+  private:
+    bool settingFirstRunVolume_ = false;
 };
 
 }  // namespace velmora

@@ -50,6 +50,12 @@ TEST_F(SoundSettingsTest, TheFirstRunStoresHalfVolumeOnceAndALaterRunReadsItBack
         EXPECT_EQ(sound->soundVolume, 0.5f);
         EXPECT_EQ(sound->soundVolumeSlider->value(), 0.5f);
     }
+    // Not written on the main thread at start: the automatic save or the save
+    // on exit takes it.
+    EXPECT_EQ(prefs().savesWritten(), 0);
+    EXPECT_TRUE(prefs().dirty());
+    prefs().SaveIfChanged();
+    EXPECT_NE(SavedFile().find("\"SoundVolume\": 0.5"), std::string::npos) << SavedFile();
 
     prefs().SetFloat(StoredKeys::kSoundVolume, 0.8f);
     StartGameSceneAtMenu();
