@@ -48,18 +48,18 @@ class CheckedBuilder {
   public:
     using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
 
-    CheckedBuilder(Json& root, JsonReader& in, std::string_view text)
-        : root_(root), dom_(root, false), in_(in), text_(text) {}
+    CheckedBuilder(Json& root, JsonReader& in, std::string_view text, const JsonReader::ArrayStream* stream)
+        : root_(root), dom_(root, false), in_(in), text_(text), stream_(stream) {}
 
-    bool null() { return Value() && dom_.null(); }
-    bool boolean(bool v) { return Value() && dom_.boolean(v); }
-    bool number_integer(Json::number_integer_t v) { return Value() && dom_.number_integer(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return Value() && dom_.number_unsigned(v); }
+    bool null() { return Value() && dom_.null() && Done(); }
+    bool boolean(bool v) { return Value() && dom_.boolean(v) && Done(); }
+    bool number_integer(Json::number_integer_t v) { return Value() && dom_.number_integer(v) && Done(); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Value() && dom_.number_unsigned(v) && Done(); }
     bool number_float(Json::number_float_t v, const std::string& s) {
-        return Value() && dom_.number_float(v, s);
+        return Value() && dom_.number_float(v, s) && Done();
     }
-    bool string(std::string& v) { return Value() && dom_.string(v); }
-    bool binary(Json::binary_t& v) { return Value() && dom_.binary(v); }
+    bool string(std::string& v) { return Value() && dom_.string(v) && Done(); }
+    bool binary(Json::binary_t& v) { return Value() && dom_.binary(v) && Done(); }
 
     bool start_object(std::size_t n) { return Open(false) && dom_.start_object(n) && Opened(); }
     bool key(std::string& k) {
@@ -73,12 +73,20 @@ class CheckedBuilder {
     }
     bool end_object() {
         frames_.pop_back();
-        return dom_.end_object();
+        return dom_.end_object() && Done();
     }
-    bool start_array(std::size_t n) { return Open(true) && dom_.start_array(n) && Opened(); }
+    bool start_array(std::size_t n) {
+        if (!Open(true) || !dom_.start_array(n) || !Opened())
+            return false;
+        // The streamed array: a member of the root object, by key.
+        if (stream_ && frames_.size() == 2 && !frames_[0].array && frames_[0].key == stream_->key &&
+            stream_->begin(root_))
+            frames_.back().streamed = true;
+        return true;
+    }
     bool end_array() {
         frames_.pop_back();
-        return dom_.end_array();
+        return dom_.end_array() && Done();
     }
 
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
@@ -97,6 +105,7 @@ class CheckedBuilder {
         std::size_t index = 0;  // of the next element, in an array
         std::string key;        // being read, in an object
         Json* container = nullptr;
+        bool streamed = false;  // its elements go to the stream
     };
 
     // Far deeper than any of our files; shallow enough that walking the
@@ -141,6 +150,18 @@ class CheckedBuilder {
         return true;
     }
 
+    // A value has been built: in the streamed array, it goes to the stream
+    // and out of the document.
+    bool Done() {
+        if (frames_.empty() || !frames_.back().streamed)
+            return true;
+        Frame& list = frames_.back();
+        auto& elements = list.container->get_ref<Json::array_t&>();
+        stream_->element(elements.back(), list.index - 1);
+        elements.pop_back();
+        return true;
+    }
+
     // The container just opened: the root, the last element of the array
     // around it, or the member of the object around it. Open containers stay
     // where they are: elements are only ever added to the innermost one.
@@ -169,19 +190,23 @@ class CheckedBuilder {
     Dom dom_;
     JsonReader& in_;
     std::string_view text_;
+    const JsonReader::ArrayStream* stream_;
     std::vector<Frame> frames_;
 };
 
 }  // namespace
 
-std::optional<Json> JsonReader::Parse(std::string_view text) {
+std::optional<Json> JsonReader::Parse(std::string_view text, const ArrayStream* stream) {
     const std::size_t faultsBefore = faults_.size();
+    JsonReader document(file_);
     Json root;
-    CheckedBuilder builder(root, *this, text);
+    CheckedBuilder builder(root, document, text, stream);
     const bool complete = Json::sax_parse(text, &builder);
-    if (!complete || faults_.size() != faultsBefore)
-        return std::nullopt;
-    return root;
+    if (complete && !document.HasFaults())
+        return root;
+    faults_.resize(faultsBefore);
+    faults_.insert(faults_.end(), document.faults_.begin(), document.faults_.end());
+    return std::nullopt;
 }
 
 std::optional<std::string> JsonReader::ReadFile() {

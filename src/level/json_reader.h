@@ -4,6 +4,7 @@
 // file instead of an exception, so that one pass finds every fault.
 
 #include <cstddef>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -55,10 +56,21 @@ class JsonReader {
 
     const std::string& file() const { return file_; }
 
+    // An array member of the root object read element by element: once
+    // `begin` (given the members before it) agrees, each element goes to
+    // `element` with its index as soon as it is complete, and is then dropped,
+    // so that the document never holds the whole array (it keeps it empty).
+    struct ArrayStream {
+        std::string_view key;
+        std::function<bool(const Json& root)> begin;
+        std::function<void(const Json& element, std::size_t index)> element;
+    };
+
     // The file's text as JSON, or nothing (with a fault) when it does not parse,
     // holds a number beyond a double, a key twice in one object, or is nested
-    // more than 64 deep.
-    std::optional<Json> Parse(std::string_view text);
+    // more than 64 deep. Such faults of the text come alone: any fault found
+    // by the stream's reading is then dropped.
+    std::optional<Json> Parse(std::string_view text, const ArrayStream* stream = nullptr);
     // The text of the file at `file()`, or nothing (with a fault) when it cannot be read.
     std::optional<std::string> ReadFile();
 

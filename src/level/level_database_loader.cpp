@@ -325,25 +325,52 @@ void ReadTutorials(JsonReader& in, const Json& root, LevelDatabase& db, size_t l
 
 LevelDatabase ParseLevelDatabase(std::string_view text, const std::string& file) {
     JsonReader in(file);
-    std::optional<Json> root = in.Parse(text);
+    LevelDatabase db;
+    std::optional<KindsById<Obstacle>> obstacles;
+    std::optional<KindsById<MovableObject>> movables;
+    auto readKinds = [&](const Json& root) {
+        obstacles = ReadKinds(in, root, "obstacles", db.obstacles);
+        movables = ReadKinds(in, root, "movableObjects", db.movableObjects);
+    };
+    LevelReader reader(in, obstacles, movables);
+
+    // A pack that lists its kinds before its levels (as ours do) is read level
+    // by level as the text goes: the document never holds a thousand levels.
+    // A level that is not an object stays a null entry, so later indices still
+    // line up for the tutorials; the file is refused anyway.
+    std::optional<size_t> streamed;
+    JsonReader::ArrayStream levels;
+    levels.key = "levels";
+    levels.begin = [&](const Json& root) {
+        if (streamed || !root.contains("obstacles") || !root.contains("movableObjects"))
+            return false;
+        readKinds(root);
+        streamed = 0;
+        return true;
+    };
+    levels.element = [&](const Json& level, size_t index) {
+        db.levels.push_back(reader.Read(level, JsonReader::Index("levels", index)));
+        ++*streamed;
+    };
+    std::optional<Json> root = in.Parse(text, &levels);
     if (!root || !in.IsObject(*root, ""))
         in.ThrowIfFaults();
 
-    LevelDatabase db;
-    auto obstacles = ReadKinds(in, *root, "obstacles", db.obstacles);
-    auto movables = ReadKinds(in, *root, "movableObjects", db.movableObjects);
-
     size_t levelsInFile = 0;
-    if (const Json* list = in.Array(*root, "", "levels")) {
-        levelsInFile = list->size();
+    if (streamed) {
+        levelsInFile = *streamed;
         // The game starts a level of the list on every start.
-        if (list->empty())
+        if (levelsInFile == 0)
             in.Fault("levels", "the file needs at least one level");
-        LevelReader reader(in, obstacles, movables);
-        // A level that is not an object stays a null entry, so later indices still
-        // line up for the tutorials; the file is refused anyway.
-        for (size_t i = 0; i < list->size(); ++i)
-            db.levels.push_back(reader.Read((*list)[i], JsonReader::Index("levels", i)));
+    } else {
+        readKinds(*root);
+        if (const Json* list = in.Array(*root, "", "levels")) {
+            levelsInFile = list->size();
+            if (list->empty())
+                in.Fault("levels", "the file needs at least one level");
+            for (size_t i = 0; i < list->size(); ++i)
+                db.levels.push_back(reader.Read((*list)[i], JsonReader::Index("levels", i)));
+        }
     }
     ReadTutorials(in, *root, db, levelsInFile);
 

@@ -117,6 +117,10 @@ const FaultCase kFaults[] = {
      OneLevel("",
               Car("[0, 0]", "0") + ", " + R"({"element": "car", "position": [1, 0], "position": [2, 0]})"),
      "levels[0].movableObjects[1].position", "the key \"position\" is given twice in one object"},
+    // A fault of the text itself comes alone, though the levels before it had faults of their own.
+    {"KeyTwiceAfterBrokenLevels", FileKind::Levels,
+     LevelsFile(R"([{"size": [0, 0]}])", R"([], "tutorials": [])"), "tutorials",
+     "the key \"tutorials\" is given twice in one object"},
     {"NestedDeep", FileKind::Levels, Nested(100000), Repeat("[0]", 64), "nested deeper than 64 levels"},
     {"ConfigNestedDeepInAField", FileKind::Config, R"({"maxSpeed": )" + Nested(100000) + "}",
      "maxSpeed" + Repeat("[0]", 63), "nested deeper than 64 levels"},
@@ -299,25 +303,32 @@ TEST(DataFileFaults, SyntaxErrorNamesTheFileAndPlace) {
     }
 }
 
-// Every fault of a file is reported, in file order, so a level checker can list them all.
+// Every fault of a file is reported, in file order, so a level checker can list
+// them all; the same whether the kinds come before the levels or after them.
 TEST(DataFileFaults, AllFaultsOfAFileAreCollected) {
-    std::string text =
-        LevelsFile(R"([{"size": [3, 3], "obstacles": [], "movableObjects": [)" + Car("[0, 0]", "45") + ", " +
-                   Car("[2, 2]", "0") + R"(]}, {"size": [2, 2], "obstacles": []}])");
-    try {
-        ParseLevelDatabase(text, "levels.json");
-        FAIL() << "the file was accepted";
-    } catch (const LoadError& e) {
-        ASSERT_EQ(e.faults().size(), 3u) << e.what();
-        EXPECT_EQ(e.faults()[0].path, "levels[0].movableObjects[0].angle");
-        EXPECT_EQ(e.faults()[1].path, "levels[0].movableObjects[1]");
-        EXPECT_EQ(e.faults()[2].path, "levels[1].movableObjects");
-        EXPECT_EQ(
-            std::string(e.what()),
-            "levels.json: levels[0].movableObjects[0].angle: angle 45 is not one of 0, 90, 180, 270, -90, "
-            "-180, -270\n"
-            "levels.json: levels[0].movableObjects[1]: covers cell (2, 3) outside the 3 x 3 grid\n"
-            "levels.json: levels[1].movableObjects: missing field");
+    const std::string levels = R"([{"size": [3, 3], "obstacles": [], "movableObjects": [)" +
+                               Car("[0, 0]", "45") + ", " + Car("[2, 2]", "0") +
+                               R"(]}, {"size": [2, 2], "obstacles": []}])";
+    const std::string kindsLast =
+        R"({"levels": )" + levels +
+        R"(, "obstacles": [], "movableObjects": [{"id": "car", "shopIndex": 0, "fieldElement": {"size": [1, 2]}}]})";
+    for (const std::string& text : {LevelsFile(levels), kindsLast}) {
+        SCOPED_TRACE(text);
+        try {
+            ParseLevelDatabase(text, "levels.json");
+            FAIL() << "the file was accepted";
+        } catch (const LoadError& e) {
+            ASSERT_EQ(e.faults().size(), 3u) << e.what();
+            EXPECT_EQ(e.faults()[0].path, "levels[0].movableObjects[0].angle");
+            EXPECT_EQ(e.faults()[1].path, "levels[0].movableObjects[1]");
+            EXPECT_EQ(e.faults()[2].path, "levels[1].movableObjects");
+            EXPECT_EQ(std::string(e.what()),
+                      "levels.json: levels[0].movableObjects[0].angle: angle 45 is not one of 0, 90, 180, "
+                      "270, -90, "
+                      "-180, -270\n"
+                      "levels.json: levels[0].movableObjects[1]: covers cell (2, 3) outside the 3 x 3 grid\n"
+                      "levels.json: levels[1].movableObjects: missing field");
+        }
     }
 }
 

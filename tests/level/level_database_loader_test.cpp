@@ -57,6 +57,34 @@ TEST(LevelDatabaseLoader, ReadsKindsLevelsAndTutorials) {
     EXPECT_EQ(db.GetTutorial(first), nullptr);
 }
 
+// A pack read level by level as its text goes (kinds first) and one whose
+// levels come before their kinds give the same database.
+TEST(LevelDatabaseLoader, KindsAfterTheLevelsReadTheSame) {
+    const std::string text = kLevels;
+    const size_t levelsAt = text.find("  \"levels\"");
+    const size_t tutorialsAt = text.find("  \"tutorials\"");
+    const std::string reordered = "{\n" + text.substr(levelsAt, tutorialsAt - levelsAt) +
+                                  text.substr(2, levelsAt - 2) + text.substr(tutorialsAt);
+    ASSERT_LT(reordered.find("\"levels\""), reordered.find("\"obstacles\"")) << reordered;
+    const LevelDatabase streamed = ParseLevelDatabase(kLevels, "levels.json");
+    const LevelDatabase whole = ParseLevelDatabase(reordered, "levels.json");
+    ASSERT_EQ(whole.LevelsCount(), streamed.LevelsCount());
+    for (int i = 0; i < whole.LevelsCount(); ++i) {
+        const Level& a = *streamed.GetLevel(i);
+        const Level& b = *whole.GetLevel(i);
+        EXPECT_EQ(a.Size(), b.Size());
+        ASSERT_EQ(a.MovableObjects().size(), b.MovableObjects().size());
+        for (size_t k = 0; k < a.MovableObjects().size(); ++k) {
+            EXPECT_EQ(a.MovableObjects()[k].MovableObject()->id, b.MovableObjects()[k].MovableObject()->id);
+            EXPECT_EQ(a.MovableObjects()[k].Position(), b.MovableObjects()[k].Position());
+            EXPECT_EQ(a.MovableObjects()[k].Angle(), b.MovableObjects()[k].Angle());
+        }
+        EXPECT_EQ(a.ObstaclesCount(), b.ObstaclesCount());
+    }
+    ASSERT_EQ(whole.tutorials.size(), 1u);
+    EXPECT_EQ(whole.GetTutorial(whole.GetLevel(1))->StepsCount(), 2);
+}
+
 TEST(LevelDatabaseLoader, GetOutOfRangeGivesNothing) {
     LevelDatabase db = ParseLevelDatabase(kLevels, "levels.json");
     EXPECT_EQ(db.GetLevel(db.LevelsCount()), nullptr);
