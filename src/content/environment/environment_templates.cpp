@@ -92,6 +92,9 @@ class Builder {
 
     // The scenery of a block, on the ground beyond its two roads.
     void Scenery(Transform& block, const SceneryGround& ground) {
+        // Scenery is only ever drawn: frames nobody sees build none.
+        if (!runtime_.framesSeen())
+            return;
         for (const MeshPtr& mesh : SceneryMeshes(p_, ground)) {
             auto& look = Child("Scenery", &block).AddComponent<MeshRenderer>();
             look.SetMesh(mesh);
@@ -127,7 +130,9 @@ void BuildEnvironment(GameObject& root, const EnvironmentPalette& palette) {
     GameObject& ground = b.Child("Ground");
     ground.transform().SetPosition(Vec3(6, -0.05f, 8));
     auto& groundLook = ground.AddComponent<MeshRenderer>();
-    groundLook.SetMesh(GroundMesh(palette));
+    // Only ever drawn, like the scenery.
+    if (root.runtime().framesSeen())
+        groundLook.SetMesh(GroundMesh(palette));
     groundLook.castShadows = false;
     root.AddComponent<SkyColour>().haze = palette.haze;
 
