@@ -18,6 +18,8 @@ GameObject::~GameObject() = default;
 
 void GameObject::SetLayer(int layer) {
     VELMORA_CHECK(layer >= 0 && layer < 32, "layer must lie in 0..31");
+    if (layer_ != layer)
+        ++layerChanges_;
     layer_ = layer;
 }
 

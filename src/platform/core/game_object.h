@@ -38,6 +38,8 @@ class GameObject {
     // Physics layer, 0 to 31.
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    // Layer changes of all objects so far, for readers that keep layers.
+    static uint64_t layerChanges() { return layerChanges_; }
 
     void SetActive(bool active);
     bool activeSelf() const { return activeSelf_; }
@@ -85,6 +87,7 @@ class GameObject {
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    inline static uint64_t layerChanges_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool survivesSceneLoad_ = false;

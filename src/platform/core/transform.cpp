@@ -114,6 +114,38 @@ void Transform::SetLocalEulerAngles(const Vec3& degrees) {
     Touch();
 }
 
+namespace {
+struct WrittenLog {
+    std::vector<const Transform*> written;
+    bool overflow = false;
+};
+WrittenLog& Written() {
+    static WrittenLog log;
+    return log;
+}
+}  // namespace
+
+void Transform::Log() const {
+    WrittenLog& log = Written();
+    if (log.written.size() >= kWrittenLogLimit) {
+        log.overflow = true;
+        return;
+    }
+    if (log.written.capacity() == 0)
+        log.written.reserve(kWrittenLogLimit);
+    log.written.push_back(this);
+}
+
+bool Transform::TakeWrittenLog(std::vector<const Transform*>& out) {
+    WrittenLog& log = Written();
+    out.assign(log.written.begin(), log.written.end());
+    log.written.clear();
+    const bool complete = !log.overflow;
+    log.overflow = false;
+    loggedAfter_ = writes_;
+    return complete;
+}
+
 bool Transform::ChangedSince(uint64_t count) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t->changedAt_ > count)

@@ -88,13 +88,31 @@ class Transform {
     // Whether this transform or one above it changed after the count stood at `count`.
     bool ChangedSince(uint64_t count) const;
 
+    // A log of writes for one reader that keeps world values of many objects
+    // (the physics world): a watched transform goes on the log at its first
+    // write after the log was last taken, so the reader visits only what moved.
+    void Watch() const { watched_ = true; }
+    // Hands over the watched transforms written since the last take, each
+    // once, and empties the log. False when more were written than the log
+    // holds (kWrittenLogLimit): then `out` is incomplete and everything must
+    // be read again. The pointers are only for comparing: some may be gone.
+    static constexpr size_t kWrittenLogLimit = 4096;
+    static bool TakeWrittenLog(std::vector<const Transform*>& out);
+
   private:
     friend class GameObject;
     friend class Runtime;
     void DetachFromParent();
-    void Touch() { changedAt_ = ++writes_; }
+    void Touch() {
+        if (watched_ && changedAt_ <= loggedAfter_)
+            Log();
+        changedAt_ = ++writes_;
+    }
+    void Log() const;
 
     inline static uint64_t writes_ = 0;
+    // The write count when the log was last taken.
+    inline static uint64_t loggedAfter_ = 0;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -105,6 +123,7 @@ class Transform {
     bool hasEulerHint_ = true;
     Vec3 eulerHint_{0, 0, 0};
     uint64_t changedAt_ = 0;
+    mutable bool watched_ = false;
 };
 
 }  // namespace velmora

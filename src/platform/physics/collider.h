@@ -38,10 +38,16 @@ class Collider : public Component {
     void OnDisable() override;
 
     // Shape fields changed: the world rebuilds the collider at its next sync.
-    void Changed() { ++revision_; }
+    void Changed() {
+        ++revision_;
+        ++edits_;
+    }
 
   private:
     friend class PhysicsWorld;
+
+    // Changes of all colliders so far.
+    inline static uint64_t edits_ = 0;
 
     PhysicsWorld* world_ = nullptr;  // set while registered
     uint32_t revision_ = 0;

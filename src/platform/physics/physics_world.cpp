@@ -238,6 +238,31 @@ struct PhysicsWorld::Impl {
     PairTracker::Changes changes;
     std::vector<btCollisionObject*> candidates;  // an overlap query's, kept for the next
 
+    // What a sync must visit. Every transform of a collider's chain (its own
+    // and those above it) is watched, and a sync visits only the colliders
+    // under a transform written since the last: most stand still. Anything
+    // else that a sync reads (colliders coming or going, their fields, bodies,
+    // layers) makes the next sync visit every collider.
+    struct Watched {
+        const Transform* transform;
+        Entry* entry;
+    };
+    std::vector<Watched> watched;  // sorted by transform
+    bool rewatch = true;           // a chain changed: build `watched` again
+    std::vector<const Transform*> written;
+    std::vector<Entry*> visit;
+    struct Seen {
+        uint64_t colliderEdits = 0, bodyEdits = 0, layerChanges = 0, attachGeneration = 0, registry = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen seen;
+    uint64_t registryChanges = 0;
+
+    Seen Now() const {
+        return Seen{Collider::edits_, Rigidbody::edits_, GameObject::layerChanges(), attachGeneration,
+                    registryChanges};
+    }
+
     // --- registry --------------------------------------------------------
 
     void Register(Collider& c) {
@@ -246,6 +271,7 @@ struct PhysicsWorld::Impl {
         auto e = std::make_unique<Entry>();
         e->collider = &c;
         e->id = nextId++;
+        ++registryChanges;
         c.world_ = &self;
         ids.push_back(e->id);
         entries.push_back(std::move(e));
@@ -267,6 +293,8 @@ struct PhysicsWorld::Impl {
         }
         tracker.Forget(e.id);
         ++unregistered;
+        ++registryChanges;
+        rewatch = true;
         ids.erase(ids.begin() + (it - entries.begin()));
         entries.erase(it);
     }
@@ -339,8 +367,30 @@ struct PhysicsWorld::Impl {
     // --- sync ----------------------------------------------------------------
 
     void Sync(bool forQuery) {
-        for (auto& e : entries)
-            SyncEntry(*e, forQuery);
+        const bool logComplete = Transform::TakeWrittenLog(written);
+        const Seen now = Now();
+        if (!logComplete || !(now == seen) || !dynamics.empty()) {
+            seen = now;
+            for (auto& e : entries)
+                SyncEntry(*e, forQuery);
+        } else {
+            // The written ones, in the order of the entries, as a full pass visits them.
+            visit.clear();
+            for (const Transform* t : written) {
+                auto it =
+                    std::lower_bound(watched.begin(), watched.end(), t,
+                                     [](const Watched& w, const Transform* x) { return w.transform < x; });
+                for (; it != watched.end() && it->transform == t; ++it)
+                    visit.push_back(it->entry);
+            }
+            std::sort(visit.begin(), visit.end(),
+                      [](const Entry* a, const Entry* b) { return a->id < b->id; });
+            visit.erase(std::unique(visit.begin(), visit.end()), visit.end());
+            for (Entry* e : visit)
+                SyncEntry(*e, forQuery);
+        }
+        if (rewatch)
+            Rewatch();
         for (auto& d : dynamics)
             SyncDynamic(*d, forQuery);
         if (refilterAll) {
@@ -354,6 +404,20 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    void Rewatch() {
+        rewatch = false;
+        watched.clear();
+        for (auto& e : entries) {
+            for (const Transform* t = &e->collider->transform(); t; t = t->parent()) {
+                t->Watch();
+                watched.push_back(Watched{t, e.get()});
+            }
+        }
+        std::sort(watched.begin(), watched.end(), [](const Watched& a, const Watched& b) {
+            return a.transform != b.transform ? a.transform < b.transform : a.entry->id < b.entry->id;
+        });
+    }
+
     void RefreshAttachment(Entry& e) {
         bool same = e.attachGeneration == attachGeneration;
         size_t depth = 0;
@@ -364,6 +428,7 @@ struct PhysicsWorld::Impl {
         e.parents.clear();
         for (const Transform* p = e.collider->transform().parent(); p; p = p->parent())
             e.parents.push_back(p);
+        rewatch = true;
         e.attachGeneration = attachGeneration;
         e.rigidbody = e.collider->attachedRigidbody();
     }

@@ -61,7 +61,13 @@ class Rigidbody : public Component {
   private:
     friend class PhysicsWorld;
 
-    void Changed() { ++revision_; }
+    void Changed() {
+        ++revision_;
+        ++edits_;
+    }
+
+    // Changes of all bodies so far.
+    inline static uint64_t edits_ = 0;
 
     bool isKinematic_ = false;
     bool useGravity_ = true;

@@ -194,6 +194,24 @@ TEST_F(QueryTest, OverlapBoxSeesCollidersMovedSinceTheLastQuery) {
     EXPECT_EQ(found(Vec3(0, 0, -3)), 1u);
     car->transform().SetParent(nullptr, false);
     EXPECT_EQ(found(Vec3(5, 0, 0)), 1u);
+
+    // A new chain: the crane above the lot above the car, the crane moved.
+    GameObject* crane = runtime->CreateObject("crane");
+    lot->transform().SetParent(&crane->transform(), false);
+    car->transform().SetParent(&lot->transform(), true);
+    EXPECT_EQ(found(Vec3(5, 0, 0)), 1u);
+    crane->transform().SetPosition(Vec3(0, 10, 0));
+    EXPECT_EQ(found(Vec3(5, 0, 0)), 0u);
+    EXPECT_EQ(found(Vec3(5, 10, 0)), 1u);
+
+    // Changes that write no transform.
+    car->SetLayer(5);
+    EXPECT_EQ(world().OverlapBox(Vec3(5, 10, 0), Vec3(0.25f), Quat(1, 0, 0, 0), LayerBit(0)).size(), 0u);
+    EXPECT_EQ(world().OverlapBox(Vec3(5, 10, 0), Vec3(0.25f), Quat(1, 0, 0, 0), LayerBit(5)).size(), 1u);
+    car->GetComponent<BoxCollider>()->SetSize(Vec3(4));
+    EXPECT_EQ(found(Vec3(5, 10, 1.5f)), 1u);
+    car->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(found(Vec3(5, 10, 0)), 0u);
 }
 
 TEST_F(QueryTest, BoundsFollowCentreScaleAndRotation) {
