@@ -5,6 +5,7 @@
 // cars and obstacles built from the real templates.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -50,8 +51,9 @@ class TrafficFixture : public RuntimeFixture {
     }
 
     TrafficFixture() {
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("velmora-traffic-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        dataDir_ =
+            std::filesystem::temp_directory_path() / ("velmora-traffic-" + std::to_string(getpid()) + "-" +
+                                                      std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::remove_all(dataDir_);
         prefs_ = std::make_unique<PreferenceStore>(dataDir_);
         PreferenceStore::SetCurrent(prefs_.get());

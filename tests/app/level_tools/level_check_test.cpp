@@ -1,5 +1,6 @@
 #include "app/level_tools/level_check.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -22,9 +23,9 @@ const char* kKinds = R"(
 class LevelFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ =
-            std::filesystem::temp_directory_path() /
-            ("velmora_check_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("velmora_check_" + std::to_string(getpid()) + "_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }

@@ -1,6 +1,7 @@
 #include "app/levels_command.h"
 #include "app/level_tools/solution_script.h"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -39,7 +40,7 @@ class LevelsCommandTest : public ::testing::Test {
   protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("velmora_levels_" +
+                  ("velmora_levels_" + std::to_string(getpid()) + "_" +
                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder_);
         file_ = (folder_ / "levels.json").string();
