@@ -225,12 +225,12 @@ void Measure(benchmark::State& state, bool driving) {
 void BM_LargestLevelFrame(benchmark::State& state) {
     Measure(state, false);
 }
-BENCHMARK(BM_LargestLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_LargestLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_LargestLevelDrivingFrame(benchmark::State& state) {
     Measure(state, true);
 }
-BENCHMARK(BM_LargestLevelDrivingFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_LargestLevelDrivingFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

@@ -53,7 +53,10 @@ class FrameRenderer {
     // window has no multisampling), and a way to draw it whole next frame.
     void SetKeepWorld(bool keep);
     bool keepsWorld() const { return keepWorld_; }
-    void RedrawWorld() { changes_.Forget(); }
+    void RedrawWorld() {
+        changes_.Forget();
+        scene_.RedrawShadowMap();
+    }
     const SceneRenderer& scene() const { return scene_; }
     TextCache& texts() { return texts_; }
 

@@ -178,6 +178,7 @@ struct SceneRenderer::Item {
     std::array<Vec3, 8> corners;  // of the drawn shape, in the world
     PixelRect box;                // the pixels it covers
     PixelRect reach;              // and those its shadow can fall on
+    PixelRect texels;             // of the shadow map it casts into
     uint64_t key;                 // everything it is drawn with
 };
 
@@ -266,6 +267,7 @@ void SceneRenderer::PrepareMeshes(const Camera& camera) {
                   corners,
                   {},
                   {},
+                  {},
                   0};
         (seeThrough ? clear_ : opaque_).push_back(item);
     }
@@ -291,6 +293,10 @@ void SceneRenderer::PrepareMeshes(const Camera& camera) {
         item.box = own.Box();
         item.reach = item.box;
         if (item.caster) {
+            ScreenBoxBuilder texels(shadow_.lightViewProjection(), Vec2(0), shadow_.size(), shadow_.size());
+            for (const Vec3& corner : item.corners)
+                texels.Add(corner);
+            item.texels = texels.Box();
             Vec3 lo(1e30f), hi(-1e30f);
             for (const Vec3& corner : item.corners) {
                 lo = glm::min(lo, corner);
@@ -435,13 +441,15 @@ void SceneRenderer::DrawItem(GlProgram& program, const Item& item) {
     meshes_.Draw(*item.renderer);
 }
 
-void SceneRenderer::DrawCasters(const std::vector<const Item*>& casters, bool still) {
-    still ? shadow_.BeginStill() : shadow_.Begin();
+void SceneRenderer::DrawCasters(const std::vector<const Item*>& casters, bool still, const PixelRect* part) {
+    still ? shadow_.BeginStill() : shadow_.Begin(part);
     depth_.Use();
     depth_.Set("uLightViewProjection", shadow_.lightViewProjection());
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     for (const Item* item : casters) {
+        if (part && !item->texels.Meets(*part))
+            continue;
         depth_.Set("uModel", item->model);
         meshes_.Draw(*item->renderer);
     }
@@ -454,7 +462,18 @@ void SceneRenderer::DrawShadowMap() {
         drawnStillKey_ = stillKey_;
         ++stillDraws_;
     }
-    DrawCasters(movingCasters_, false);
+    // The map over the still layer is drawn again where a moving caster
+    // moved, appeared or went; a new still layer or sun's view, all of it.
+    mapChanges_.Begin(stillKey_, shadow_.size(), shadow_.size());
+    for (const Item* item : movingCasters_)
+        mapChanges_.Item(item->renderer, item->key, item->texels);
+    const DirtyRegion& dirty = mapChanges_.End();
+    if (dirty.full()) {
+        DrawCasters(movingCasters_, false);
+        return;
+    }
+    for (const PixelRect& part : dirty.rects())
+        DrawCasters(movingCasters_, false, &part);
 }
 
 void SceneRenderer::DrawMeshes(const PixelRect* only) {

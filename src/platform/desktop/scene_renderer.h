@@ -52,6 +52,8 @@ class SceneRenderer {
 
     // The sun's depth picture for the prepared items; before the draws.
     void DrawShadowMap();
+    // The next shadow map is drawn whole.
+    void RedrawShadowMap() { mapChanges_.Forget(); }
     // The prepared items, all or those that reach into `only` (drawn
     // under a scissor to it by the caller).
     void DrawMeshes(const PixelRect* only = nullptr);
@@ -76,7 +78,7 @@ class SceneRenderer {
     void PrepareMeshes(const Camera& camera);
     void PrepareParticles(Runtime& runtime, const Camera& camera);
     void DrawItem(GlProgram& program, const Item& item);
-    void DrawCasters(const std::vector<const Item*>& casters, bool still);
+    void DrawCasters(const std::vector<const Item*>& casters, bool still, const PixelRect* part = nullptr);
 
     GlProgram program_;
     GlProgram patterned_;
@@ -100,6 +102,9 @@ class SceneRenderer {
     std::vector<Puffs> puffs_;
     uint64_t viewKey_ = 0;
     uint64_t stillKey_ = 0, drawnStillKey_ = 0;
+    // The moving casters' texels in the shadow map, to draw again only
+    // where one moved.
+    SceneChanges mapChanges_;
 
     int drawn_ = 0;
     int casters_ = 0;

@@ -147,20 +147,27 @@ void ShadowMap::BeginStill() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void ShadowMap::Begin() {
+void ShadowMap::Begin(const PixelRect* part) {
+    const PixelRect r = part ? *part : PixelRect{0, 0, size_, size_};
+    const int w = r.x1 - r.x0, h = r.y1 - r.y0;
     if (copyImage_) {
-        glCopyImageSubData(stillTexture_, GL_TEXTURE_2D, 0, 0, 0, 0, texture_, GL_TEXTURE_2D, 0, 0, 0, 0,
-                           size_, size_, 1);
+        glCopyImageSubData(stillTexture_, GL_TEXTURE_2D, 0, r.x0, r.y0, 0, texture_, GL_TEXTURE_2D, 0, r.x0,
+                           r.y0, 0, w, h, 1);
         Bind(framebuffer_);
-        return;
+    } else {
+        Bind(framebuffer_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_);
+        glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     }
-    Bind(framebuffer_);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_);
-    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(r.x0, r.y0, w, h);
+    }
 }
 
 void ShadowMap::End() {
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer_));
     glViewport(previousViewport_[0], previousViewport_[1], previousViewport_[2], previousViewport_[3]);

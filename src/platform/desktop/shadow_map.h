@@ -4,9 +4,10 @@
 // ground the camera sees (within reach of where it looks), snapped to whole
 // texels so that shadow edges stay still while the view holds still.
 // What never moves is drawn into a layer of its own that is kept from frame
-// to frame; each frame starts the map from a copy of it.
+// to frame; the map starts from a copy of it, whole or in part.
 
 #include "platform/core/math.h"
+#include "platform/desktop/dirty_region.h"
 #include "platform/desktop/gl.h"
 
 namespace velmora {
@@ -33,11 +34,13 @@ class ShadowMap {
     // One texel's width on the ground, in world units.
     float texelWorldSize() const { return texelWorld_; }
     float texelSize() const { return 1.0f / static_cast<float>(size_); }
+    int size() const { return size_; }
 
     // Draws into the kept layer of things that never move, cleared, until End.
     void BeginStill();
-    // Draws into the map, which starts as a copy of the kept layer, until End.
-    void Begin();
+    // Draws into the map, which starts as a copy of the kept layer, until End;
+    // with `part` (texels) only there: the rest of the map is kept as it was.
+    void Begin(const PixelRect* part = nullptr);
     // Puts back the framebuffer and viewport that were bound before.
     void End();
     GLuint texture() const { return texture_; }
