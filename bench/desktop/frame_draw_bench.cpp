@@ -4,7 +4,12 @@
 // the solver's swipes arriving one after another, so that a car is always on
 // the move. Counters give the CPU time of every thread a frame (the renderer's
 // own threads too), the process's peak memory, the renderers drawn in the last
-// frame and the mean share of the picture drawn again a frame.
+// frame and the mean share of the picture drawn again a frame; at the end the
+// kept picture is checked against a whole redraw of the same frame (the pixels
+// that differ, which should be none).
+//
+// BENCH_LEVEL plays another level of the pack; BENCH_SHOT=PREFIX writes the
+// last frame of each benchmark to PREFIX<name>.png.
 //
 //   bench_desktop [--benchmark_filter=...]   (SDL_VIDEODRIVER=offscreen without a display)
 
@@ -32,7 +37,9 @@
 #include "level/level_objects_spawner.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/desktop/desktop_window.h"
 #include "platform/desktop/frame_renderer.h"
+#include "platform/desktop/png_writer.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -104,7 +111,7 @@ class LargestLevelInPlay {
         velmora::Log::SetConsole(false);
         auto assets =
             velmora::content::LoadGameAssets(velmora::content::AssetFiles::InDirectory(VELMORA_ASSETS_DIR));
-        level_ = LargestLevel(*assets);
+        level_ = std::getenv("BENCH_LEVEL") ? std::atoi(std::getenv("BENCH_LEVEL")) : LargestLevel(*assets);
         dataDir_ = std::filesystem::temp_directory_path() / ("velmora_bench_" + std::to_string(getpid()));
         std::filesystem::remove_all(dataDir_);
         // A fresh install past level 150 builds a random level: play that very
@@ -201,6 +208,26 @@ class LargestLevelInPlay {
     Vec2 start_{0}, direction_{0};
 };
 
+// Pixels of the last frame as kept that a whole redraw of it draws otherwise.
+int StalePixels(DesktopGame& desktop, const std::string& name) {
+    int w = 1, h = 1;
+    desktop.window().DrawableSize(w, h);
+    velmora::desktop::FrameRenderer& renderer = desktop.renderer();
+    const std::vector<uint8_t> kept = velmora::desktop::FrameRenderer::ReadPixels(w, h);
+    renderer.RedrawWorld();
+    renderer.Draw(desktop.runtime(), w, h);
+    const std::vector<uint8_t> whole = velmora::desktop::FrameRenderer::ReadPixels(w, h);
+    int stale = 0;
+    for (size_t i = 0; i + 3 < kept.size(); i += 4)
+        stale += kept[i] != whole[i] || kept[i + 1] != whole[i + 1] || kept[i + 2] != whole[i + 2];
+    if (const char* prefix = std::getenv("BENCH_SHOT")) {
+        std::string error;
+        if (!velmora::desktop::WritePng(prefix + name + ".png", w, h, kept, &error))
+            std::cerr << error << "\n";
+    }
+    return stale;
+}
+
 void Measure(benchmark::State& state, bool driving) {
     LargestLevelInPlay play;
     DesktopGame& desktop = play.desktop();
@@ -220,6 +247,7 @@ void Measure(benchmark::State& state, bool driving) {
     state.counters["peakMB"] = PeakMemoryMB();
     if (driving)
         state.counters["swipes"] = static_cast<double>(play.swipesMade());
+    state.counters["stalePixels"] = StalePixels(desktop, driving ? "driving" : "steady");
 }
 
 void BM_LargestLevelFrame(benchmark::State& state) {
