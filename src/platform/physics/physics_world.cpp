@@ -180,6 +180,16 @@ struct Report {
     std::vector<ContactPoint> contacts;
 };
 
+// Bullet's pools are laid out in full when the world is made: 4,096 manifolds
+// and algorithms each are megabytes written at every scene load, for lots that
+// hold a few hundred pairs at most. Beyond the pools Bullet takes the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -209,7 +219,7 @@ struct PhysicsWorld::Impl {
     LayerCollisionMatrix layers;
     bool refilterAll = false;
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     bullet::RightAngleBoxes::CreateFunc rightAngleBoxes;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
