@@ -25,6 +25,20 @@ class CanvasScaler : public Component {
     float scaleFactor = 1.0f;
 
     float ScaleFactorFor(float screenWidth, float screenHeight) const;
+
+  private:
+    // The last answer, for every layout of the canvas asks again.
+    struct Asked {
+        ScaleMode mode;
+        Vec2 reference;
+        ScreenMatchMode match;
+        float matchWidthOrHeight;
+        float width, height;
+        bool operator==(const Asked&) const = default;
+    };
+    mutable Asked asked_{};
+    mutable float answer_ = 0;
+    mutable bool answered_ = false;
 };
 
 }  // namespace velmora

@@ -70,8 +70,18 @@ Rect RectTransform::Layout() const {
         // The root of a screen canvas spans the screen in pixel space.
         const Screen& screen = gameObject().runtime().Get<Screen>();
         float f = c->scaleFactor();
-        t.SetPosition(Vec3(pivot.x * static_cast<float>(screen.width()),
-                           pivot.y * static_cast<float>(screen.height()), 0));
+        const Vec3 at(pivot.x * static_cast<float>(screen.width()),
+                      pivot.y * static_cast<float>(screen.height()), 0);
+        // Every layout below asks for this one: a root already in place is
+        // left as it is.
+        if (!t.parent() && t.localPosition() == at && t.localRotation() == Quat(1, 0, 0, 0) &&
+            t.localScale() == Vec3(f)) {
+            anchored_ = Vec2(0);
+            written_ = at;
+            hasWritten_ = true;
+            return rect();
+        }
+        t.SetPosition(at);
         t.SetRotation(Quat(1, 0, 0, 0));
         Vec3 parentScale = t.parent() ? t.parent()->lossyScale() : Vec3(1);
         t.SetLocalScale(Vec3(f) / parentScale);

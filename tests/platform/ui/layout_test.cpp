@@ -32,6 +32,12 @@ TEST(CanvasScalerTest, FactorMatchesWidthHeightOrABlendOnALogScale) {
         EXPECT_NEAR(scaler.ScaleFactorFor(c.width, c.height), c.factor, 1e-5f)
             << c.width << "x" << c.height << " match " << c.match;
     }
+    // The same screen asked again after the reference or the mode changed.
+    scaler.referenceResolution = Vec2(360, 640);
+    EXPECT_NEAR(scaler.ScaleFactorFor(720, 1280), 2, 1e-5f);
+    scaler.screenMatchMode = ScreenMatchMode::Expand;
+    scaler.referenceResolution = Vec2(720, 640);
+    EXPECT_NEAR(scaler.ScaleFactorFor(720, 1280), 1, 1e-5f);
     scaler.uiScaleMode = ScaleMode::ConstantPixelSize;
     scaler.scaleFactor = 3;
     EXPECT_EQ(scaler.ScaleFactorFor(540, 960), 3.0f);
