@@ -98,8 +98,8 @@ std::vector<Graphic*> EventSystem::RaycastAll(const Vec2& position) const {
     std::vector<GraphicRegistry::Placement> hits;
     GraphicRegistry::Placement p;
     for (Graphic* g : registry.graphics())
-        if (g->raycastTarget && registry.OnScreenCanvas(*g) && g->CatchesScreenPoint(position) &&
-            registry.Place(*g, p) && p.screenSpace)
+        if (g->raycastTarget && g->isActiveAndEnabled() && registry.OnScreenCanvas(*g) &&
+            g->CatchesScreenPoint(position) && registry.Place(*g, p) && p.screenSpace)
             hits.push_back(p);
     std::sort(hits.begin(), hits.end(),
               [](const auto& a, const auto& b) { return GraphicRegistry::DrawnBefore(b, a); });
@@ -113,8 +113,8 @@ Graphic* EventSystem::RaycastTop(const Vec2& position) const {
     const GraphicRegistry& registry = runtime_.Get<GraphicRegistry>();
     GraphicRegistry::Placement best, p;
     for (Graphic* g : registry.graphics())
-        if (g->raycastTarget && registry.OnScreenCanvas(*g) && g->CatchesScreenPoint(position) &&
-            registry.Place(*g, p) && p.screenSpace &&
+        if (g->raycastTarget && g->isActiveAndEnabled() && registry.OnScreenCanvas(*g) &&
+            g->CatchesScreenPoint(position) && registry.Place(*g, p) && p.screenSpace &&
             (!best.graphic || GraphicRegistry::DrawnBefore(best, p)))
             best = p;
     return best.graphic;
