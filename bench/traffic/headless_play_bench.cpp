@@ -32,14 +32,16 @@ double GameSeconds(const std::string& out) {
     return std::stod(out.substr(line + std::string("{\"type\":\"state\",\"time\":").size()));
 }
 
-void BM_HeadlessPlayLargestLevel(benchmark::State& state) {
-    // The run's log lines go to its output, as on the command line.
+// A release run keeps the engine log off; a development run (`--development`)
+// has it on, its lines going to the output as JSON lines, and test ad units.
+void PlayLargestLevel(benchmark::State& state, bool development) {
     // Beside the build, not in a tmpfs: the saves go to a real disk.
     const std::filesystem::path dir =
         std::filesystem::current_path() / ("velmora-headless-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     harness::HeadlessOptions options;
     options.headless = true;
+    options.development = development;
     options.levels = testing::WriteOneLevelFile(std::string(VELMORA_ASSETS_DIR) + "/levels.json",
                                                 kLargestLevel, dir / "levels.json")
                          .string();
@@ -75,7 +77,15 @@ void BM_HeadlessPlayLargestLevel(benchmark::State& state) {
     state.counters["game_s"] = run ? game / run : 0;
     state.counters["x_real_time"] = wall > 0 ? game / wall : 0;
 }
+void BM_HeadlessPlayLargestLevel(benchmark::State& state) {
+    PlayLargestLevel(state, false);
+}
 BENCHMARK(BM_HeadlessPlayLargestLevel)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_HeadlessPlayLargestLevelLogOn(benchmark::State& state) {
+    PlayLargestLevel(state, true);
+}
+BENCHMARK(BM_HeadlessPlayLargestLevelLogOn)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora
