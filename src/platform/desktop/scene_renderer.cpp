@@ -369,8 +369,8 @@ void SceneRenderer::PrepareMeshes(const Camera& camera) {
 void SceneRenderer::PrepareParticles(Runtime& runtime, const Camera& camera) {
     particles_.clear();
     puffs_.clear();
-    for (ParticleSystem* ps : runtime.FindObjectsOfType<ParticleSystem>()) {
-        if (!ps->isActiveAndEnabled() || !ps->IsAlive())
+    for (ParticleSystem* ps : ParticleSystem::All()) {
+        if (&ps->gameObject().runtime() != &runtime || !ps->isActiveAndEnabled() || !ps->IsAlive())
             continue;
         if (!(camera.cullingMask & (1u << static_cast<unsigned>(ps->gameObject().layer()))))
             continue;
@@ -378,7 +378,8 @@ void SceneRenderer::PrepareParticles(Runtime& runtime, const Camera& camera) {
         const float life = std::max(e.startLifetime, 1e-3f);
         const Vec3 origin = ps->transform().position();
         const Quat rotation = ps->transform().rotation();
-        std::vector<float> ages = ps->ParticleAges(256);
+        ps->ParticleAges(256, ages_);
+        const std::vector<float>& ages = ages_;
         Puffs puffs{particles_.size(), 0, {}};
         ScreenBoxBuilder box(viewProjection_, clipOffset_, width_, height_);
         for (size_t i = 0; i < ages.size(); ++i) {

@@ -99,6 +99,7 @@ class SceneRenderer {
     std::vector<Item> opaque_, clear_;
     std::vector<const Item*> stillCasters_, movingCasters_;
     std::vector<SpriteVertex> particles_;
+    std::vector<float> ages_;
     std::vector<Puffs> puffs_;
     uint64_t viewKey_ = 0;
     uint64_t stillKey_ = 0, drawnStillKey_ = 0;

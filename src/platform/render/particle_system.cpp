@@ -42,12 +42,26 @@ void ParticleSystem::Clear(bool withChildren) {
     }
 }
 
+namespace {
+std::vector<ParticleSystem*>& Registry() {
+    static std::vector<ParticleSystem*> systems;
+    return systems;
+}
+}  // namespace
+
+const std::vector<ParticleSystem*>& ParticleSystem::All() {
+    return Registry();
+}
+
 void ParticleSystem::OnEnable() {
+    Registry().push_back(this);
     if (playOnAwake)
         Play(false);
 }
 
 void ParticleSystem::OnDisable() {
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
     Stop(false, true);
 }
 
@@ -72,8 +86,14 @@ void ParticleSystem::Update() {
 
 std::vector<float> ParticleSystem::ParticleAges(size_t limit) const {
     std::vector<float> ages;
+    ParticleAges(limit, ages);
+    return ages;
+}
+
+void ParticleSystem::ParticleAges(size_t limit, std::vector<float>& ages) const {
+    ages.clear();
     if (!alive_)
-        return ages;
+        return;
     const float life = emission.startLifetime;
     auto add = [&](float born) {
         float age = time_ - born;
@@ -83,7 +103,7 @@ std::vector<float> ParticleSystem::ParticleAges(size_t limit) const {
     for (int i = 0; i < emission.burstCount; ++i)
         add(0.0f);
     if (emission.rateOverTime <= 0)
-        return ages;
+        return;
     // Births at k / rate; only those within one lifetime of now, after the
     // last clear and before the emission ended, can be alive.
     const double rate = emission.rateOverTime;
@@ -95,7 +115,6 @@ std::vector<float> ParticleSystem::ParticleAges(size_t limit) const {
             break;
         add(static_cast<float>(born));
     }
-    return ages;
 }
 
 }  // namespace velmora

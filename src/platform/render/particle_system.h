@@ -54,8 +54,13 @@ class ParticleSystem : public Component {
     int playCount() const { return playCount_; }
 
     // Ages of the live particles in emission order (bursts first), at most
-    // `limit` of them.
+    // `limit` of them; into `ages`, which is cleared first.
     std::vector<float> ParticleAges(size_t limit = 512) const;
+    void ParticleAges(size_t limit, std::vector<float>& ages) const;
+
+    // Every active and enabled particle system, in the order they became so:
+    // the desktop's draw list.
+    static const std::vector<ParticleSystem*>& All();
 
   protected:
     void OnEnable() override;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/render/animator.h"
 #include "platform/render/name_hash.h"
 #include "platform/render/particle_system.h"
@@ -73,6 +75,26 @@ TEST_F(ParticleTest, PlaysOnActivationAndClearsOnDeactivation) {
     ps.Play();
     EXPECT_GT(ps.time(), 0.0f);
     EXPECT_EQ(ps.playCount(), 2);
+}
+
+TEST_F(ParticleTest, TheDrawListHoldsTheActiveSystemsOnly) {
+    auto listed = [](const ParticleSystem& ps) {
+        const auto& all = ParticleSystem::All();
+        return std::count(all.begin(), all.end(), &ps);
+    };
+    ParticleSystem& a = Make(false);
+    ParticleSystem& b = Make(true);
+    EXPECT_EQ(1, listed(a));
+    EXPECT_EQ(1, listed(b));
+    a.gameObject().SetActive(false);
+    b.SetEnabled(false);
+    EXPECT_EQ(0, listed(a));
+    EXPECT_EQ(0, listed(b));
+    a.gameObject().SetActive(true);
+    EXPECT_EQ(1, listed(a));
+    const size_t before = ParticleSystem::All().size();
+    runtime->DestroyImmediate(&a.gameObject());
+    EXPECT_EQ(before - 1, ParticleSystem::All().size()) << "a destroyed system leaves the list";
 }
 
 TEST_F(ParticleTest, PlayReachesChildSystems) {
