@@ -191,6 +191,11 @@ Rect RectTransform::ScreenRect() const {
 }
 
 bool RectTransform::ScreenPointToLocalPoint(const Vec2& screen, Vec2& local) const {
+    Rect area;
+    return ScreenPointToLocal(screen, local, area);
+}
+
+bool RectTransform::ScreenPointToLocal(const Vec2& screen, Vec2& local, Rect& area) const {
     Vec3 origin(screen, -1.0f), direction(0, 0, 1);
     const Canvas* root = rootCanvas();
     if (root && !root->isScreenSpace()) {
@@ -201,7 +206,7 @@ bool RectTransform::ScreenPointToLocalPoint(const Vec2& screen, Vec2& local) con
         origin = ray.origin;
         direction = ray.direction;
     }
-    Layout();
+    area = Layout();
     // Solve origin + s * direction = centre + u * xAxis + v * yAxis: the
     // rectangle's plane is spanned by the Transform's scaled x and y axes.
     Mat4 m = transform().localToWorldMatrix();
@@ -219,7 +224,8 @@ bool RectTransform::ScreenPointToLocalPoint(const Vec2& screen, Vec2& local) con
 
 bool RectTransform::ContainsScreenPoint(const Vec2& screen) const {
     Vec2 local;
-    return ScreenPointToLocalPoint(screen, local) && rect().Contains(local);
+    Rect area;
+    return ScreenPointToLocal(screen, local, area) && area.Contains(local);
 }
 
 }  // namespace velmora

@@ -73,6 +73,8 @@ class RectTransform : public Component {
     Canvas* rootCanvas() const;
 
   private:
+    // ScreenPointToLocalPoint that also hands back the rectangle of the layout it made.
+    bool ScreenPointToLocal(const Vec2& screen, Vec2& local, Rect& area) const;
     // Lays out the parent chain and this element; returns rect().
     Rect Layout() const;
     // Canvas on this object if it is a root canvas in screen space.
