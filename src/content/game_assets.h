@@ -42,4 +42,12 @@ struct GameAssets {
 // LoadError naming the file, the JSON path and the fault.
 std::unique_ptr<GameAssets> LoadGameAssets(const AssetFiles& files);
 
+// The same in two parts, for a start that shows its first frames before the
+// level pack is in: every file but the level pack and the skins (quick; the
+// templates registered first), then the level pack (slow: a thousand levels;
+// it touches nothing shared, so it may load on another thread), then, on the
+// main thread, the skins, whose templates are found and sized from the pack.
+std::unique_ptr<GameAssets> LoadAssetsButLevels(const AssetFiles& files);
+void AddLevels(GameAssets& assets, LevelDatabase levels, const AssetFiles& files);
+
 }  // namespace velmora::content

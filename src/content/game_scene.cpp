@@ -111,7 +111,10 @@ void RegisterGameScenes(Runtime& runtime, const GameAssets& assets, SceneOptions
         EnsureAdsManager(rt, shared->ads);
         BuildSplash(rt, options.skipSplash);
     });
-    runtime.RegisterScene(kGameScene, [shared](Runtime& rt) { BuildGame(rt, *shared); });
+    runtime.RegisterScene(kGameScene, [shared, ready = options.assetsReady](Runtime& rt) {
+        if (!ready || ready())
+            BuildGame(rt, *shared);
+    });
 }
 
 }  // namespace velmora::content

@@ -2,6 +2,8 @@
 // The two scenes of the game, in build order: "Splash", which opens "Game", and
 // "Game", the scene of play.
 
+#include <functional>
+
 namespace velmora {
 class Runtime;
 }
@@ -16,6 +18,9 @@ inline constexpr const char kGameScene[] = "Game";
 struct SceneOptions {
     // "Splash" opens "Game" at once, without the privacy gate and the loading bar.
     bool skipSplash = false;
+    // Asked before "Game" is built, where the assets may still be loading: it
+    // waits for them and says whether they are there (if not, "Game" stays empty).
+    std::function<bool()> assetsReady;
 };
 
 // `assets` must outlive the runtime.

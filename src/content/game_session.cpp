@@ -3,6 +3,11 @@
 namespace velmora::content {
 
 GameSession::GameSession(const std::filesystem::path& dataDirectory, const GameAssets& assets)
+    : GameSession(dataDirectory) {
+    AddSkins(assets.skins);
+}
+
+GameSession::GameSession(const std::filesystem::path& dataDirectory)
     : freshInstall_(!std::filesystem::exists(dataDirectory / PreferenceStore::kFileName)),
       prefs_(dataDirectory),
       settings_(prefs_),
@@ -10,9 +15,12 @@ GameSession::GameSession(const std::filesystem::path& dataDirectory, const GameA
     PreferenceStore::SetCurrent(&prefs_);
     PrefsSettings::SetInstance(&settings_);
     SkinStore::SetInstance(&store_);
-    for (const auto& skin : assets.skins.carSkins)
+}
+
+void GameSession::AddSkins(const SkinCatalogue& skins) {
+    for (const auto& skin : skins.carSkins)
         store_.AddProduct(skin);
-    for (const auto& skin : assets.skins.environmentSkins)
+    for (const auto& skin : skins.environmentSkins)
         store_.AddProduct(skin);
 }
 

@@ -16,6 +16,9 @@ namespace velmora::content {
 class GameSession {
   public:
     GameSession(const std::filesystem::path& dataDirectory, const GameAssets& assets);
+    // Without skins yet: AddSkins puts them in the store once they are loaded.
+    explicit GameSession(const std::filesystem::path& dataDirectory);
+    void AddSkins(const SkinCatalogue& skins);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "level/game_controller.h"
 #include "level/level.h"
 #include "level/level_controller.h"
+#include "level/level_database_loader.h"
 #include "level/level_objects_spawner.h"
 #include "level/load_error.h"
 #include "platform/core/log.h"
@@ -40,6 +42,7 @@
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/device/app_lifecycle.h"
+#include "platform/device/application.h"
 #include "platform/device/device_info.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -64,6 +67,11 @@ const std::chrono::steady_clock::time_point kStarted = std::chrono::steady_clock
 
 double MsSinceStart() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kStarted).count();
+}
+
+void PrintFaults(const LoadError& error) {
+    for (const LoadFault& fault : error.faults())
+        std::cerr << "velmora: " << fault.ToString() << '\n';
 }
 
 // The process's peak resident memory in megabytes (VmHWM), or -1.
@@ -150,6 +158,58 @@ Json ProjectionLine(const DesktopWindow& window) {
     return line;
 }
 
+// The level pack, loaded on a thread of its own from the splash's first frame
+// on: the splash shows no level, and the thousand levels need not hold up its
+// first frame. "Game" waits for it. A pack that does not load ends the run
+// (its faults are printed, exit status 2) before "Game" is built.
+class LevelPackLoader {
+  public:
+    explicit LevelPackLoader(content::AssetFiles files) : files_(std::move(files)) {}
+    ~LevelPackLoader() {
+        if (loading_.valid())
+            loading_.wait();
+    }
+    LevelPackLoader(const LevelPackLoader&) = delete;
+    LevelPackLoader& operator=(const LevelPackLoader&) = delete;
+
+    void Start() {
+        if (!loading_.valid() && !finished_)
+            loading_ =
+                std::async(std::launch::async, [file = files_.levels] { return LoadLevelDatabase(file); });
+    }
+
+    // On the main thread: once the pack is in, puts it and the skins into the
+    // assets and the session. With `wait`, starts it if need be and waits for
+    // it. Whether they are there.
+    bool Finish(content::GameAssets& assets, content::GameSession& session, bool wait) {
+        if (finished_)
+            return !fault_;
+        if (wait)
+            Start();
+        else if (!loading_.valid() || loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        finished_ = true;
+        try {
+            content::AddLevels(assets, loading_.get(), files_);
+            session.AddSkins(assets.skins);
+        } catch (const LoadError& e) {
+            fault_ = e;
+            // The splash's own changes are not kept: the saved progress stays as it was.
+            session.prefs().StopSaving();
+            Application::Quit();
+        }
+        return !fault_;
+    }
+
+    const LoadError* fault() const { return fault_ ? &*fault_ : nullptr; }
+
+  private:
+    content::AssetFiles files_;
+    std::future<LevelDatabase> loading_;
+    bool finished_ = false;
+    std::optional<LoadError> fault_;
+};
+
 }  // namespace
 
 void AddDesktopOptions(CLI::App* play, DesktopOptions& options) {
@@ -182,6 +242,7 @@ void AddDesktopOptions(CLI::App* play, DesktopOptions& options) {
 // the order they go): the session outlives the runtime, the window the renderer.
 struct DesktopGame::Subsystems {
     std::unique_ptr<content::GameAssets> assets;
+    std::unique_ptr<LevelPackLoader> levelPack;
     std::unique_ptr<DesktopWindow> window;
     std::unique_ptr<content::GameSession> session;
     std::unique_ptr<Runtime> runtime;
@@ -193,6 +254,7 @@ struct DesktopGame::Subsystems {
     std::unique_ptr<DesktopLoop> loop;
 
     ~Subsystems() {
+        levelPack.reset();
         AudioFacility::SetInstance(nullptr);
         SystemBridge::SetInstance(nullptr);
         bridge.reset();
@@ -217,7 +279,14 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
         throw std::runtime_error("--window " + harness::SizeFault(options.window, "540x960"));
     const std::filesystem::path dataDir = harness::DataDirectory(game);
     const std::string assetsDir = harness::AssetsDirectory(game);
-    p.assets = content::LoadGameAssets(harness::AssetFilesOf(game));
+    // With --skip-splash the first frame is the game's: everything loads first.
+    const content::AssetFiles files = harness::AssetFilesOf(game);
+    if (game.skipSplash) {
+        p.assets = content::LoadGameAssets(files);
+    } else {
+        p.assets = content::LoadAssetsButLevels(files);
+        p.levelPack = std::make_unique<LevelPackLoader>(files);
+    }
 
     WindowOptions windowOptions;
     windowOptions.width = size->x;
@@ -229,7 +298,8 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
     if (!p.window)
         throw WindowError(error);
 
-    p.session = std::make_unique<content::GameSession>(dataDir, *p.assets);
+    p.session = p.levelPack ? std::make_unique<content::GameSession>(dataDir)
+                            : std::make_unique<content::GameSession>(dataDir, *p.assets);
     p.runtime = std::make_unique<Runtime>();
     harness::ApplyStartOptions(game, *p.session);
     harness::ApplySdkOptions(game, *p.assets, dataDir);
@@ -271,10 +341,15 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
     };
     BannerOverlay* banners = p.bannerOverlay.get();
     SdlAudio* audio = p.audio.get();
-    hooks.beforeFrame = [overlay, banners, audio](double seconds) {
+    LevelPackLoader* levelPack = p.levelPack.get();
+    content::GameAssets* assets = p.assets.get();
+    content::GameSession* session = p.session.get();
+    hooks.beforeFrame = [overlay, banners, audio, levelPack, assets, session](double seconds) {
         overlay->Tick(seconds);
         banners->Tick();
         audio->ReportOpening();
+        if (levelPack)
+            levelPack->Finish(*assets, *session, false);
     };
     DesktopWindow* shown = p.window.get();
     if (options.probe && !options.screenshot.empty()) {
@@ -287,14 +362,17 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
             }
         };
     }
-    if (options.firstFrame)
-        hooks.onFirstFrame = [] {
+    hooks.onFirstFrame = [levelPack, print = options.firstFrame] {
+        if (print) {
             Json line;
             line["type"] = "firstFrame";
             line["ms"] = std::round(MsSinceStart() * 10) / 10;
             line["peakMemoryMB"] = std::round(PeakMemoryMB() * 10) / 10;
             std::cout << line.dump() << std::endl;
-        };
+        }
+        if (levelPack)
+            levelPack->Start();
+    };
     // The screen is the window's drawable before the first scene frames its camera.
     p.loop = std::make_unique<DesktopLoop>(*p.runtime, *p.window, *p.renderer, loopOptions, hooks);
     DesktopLoop* loop = p.loop.get();
@@ -303,7 +381,13 @@ DesktopGame::DesktopGame(const DesktopOptions& options, const harness::HeadlessO
     p.bridge = std::make_unique<DesktopBridge>();
     SystemBridge::SetInstance(p.bridge.get());
 
-    content::RegisterGameScenes(*p.runtime, *p.assets, content::SceneOptions{game.skipSplash});
+    content::SceneOptions scenes;
+    scenes.skipSplash = game.skipSplash;
+    if (levelPack)
+        scenes.assetsReady = [levelPack, assets, session] {
+            return levelPack->Finish(*assets, *session, true);
+        };
+    content::RegisterGameScenes(*p.runtime, *p.assets, scenes);
     Runtime* runtime = p.runtime.get();
     harness::StartFirstScene(*p.runtime, game, [runtime] { runtime->Frame(1.0f / 60.0f); });
 }
@@ -321,6 +405,10 @@ FrameRenderer& DesktopGame::renderer() {
 }
 DesktopLoop& DesktopGame::loop() {
     return *subsystems_->loop;
+}
+
+const LoadError* DesktopGame::levelPackFault() const {
+    return subsystems_->levelPack ? subsystems_->levelPack->fault() : nullptr;
 }
 
 AdOverlay& DesktopGame::adOverlay() {
@@ -363,8 +451,7 @@ int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& ga
     try {
         desktop = std::make_unique<DesktopGame>(options, game);
     } catch (const LoadError& e) {
-        for (const LoadFault& fault : e.faults())
-            std::cerr << "velmora: " << fault.ToString() << '\n';
+        PrintFaults(e);
         return 2;
     } catch (const WindowError& e) {
         std::cerr << "velmora: " << e.what() << '\n';
@@ -378,6 +465,10 @@ int RunDesktop(const DesktopOptions& options, const harness::HeadlessOptions& ga
     const int status = loop.Run();
     if (status != 0)
         std::cerr << "velmora: " << loop.error() << '\n';
+    if (const LoadError* fault = desktop->levelPackFault()) {
+        PrintFaults(*fault);
+        return 2;
+    }
     if (options.stateAtExit)
         std::cout << harness::JsonLine(harness::StateLine()) << std::endl;
     if (options.frameFigures) {

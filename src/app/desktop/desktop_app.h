@@ -13,8 +13,9 @@ class App;
 }
 
 namespace velmora {
+class LoadError;
 class Runtime;
-}
+}  // namespace velmora
 namespace velmora::harness {
 struct HeadlessOptions;
 }
@@ -71,6 +72,10 @@ class DesktopGame {
     // One frame of `seconds` of game time, drawn and finished on the GPU, with
     // no window events and no swap: what a frame costs.
     void Step(float seconds);
+
+    // Why the level pack, loaded while the splash shows, did not load (the run
+    // then ends before "Game" is built); null while it loads and once it has.
+    const LoadError* levelPackFault() const;
 
   private:
     struct Subsystems;

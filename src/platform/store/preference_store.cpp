@@ -205,6 +205,8 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::MarkDirty() {
+    if (stopped_)
+        return;
     if (!dirty_)
         dirtySince_ = lastTick_;
     dirty_ = true;
@@ -214,7 +216,7 @@ void PreferenceStore::MarkDirty() {
 // Saving.
 // ---------------------------------------------------------------------------
 bool PreferenceStore::Save() {
-    return Write(false);
+    return !stopped_ && Write(false);
 }
 
 bool PreferenceStore::SaveIfChanged() {
@@ -224,6 +226,13 @@ bool PreferenceStore::SaveIfChanged() {
 
 void PreferenceStore::WaitForSave() {
     FinishBackgroundSave();
+}
+
+void PreferenceStore::StopSaving() {
+    FinishBackgroundSave();
+    stopped_ = true;
+    dirty_ = false;
+    dirtySince_.reset();
 }
 
 void PreferenceStore::Tick(double nowSeconds) {

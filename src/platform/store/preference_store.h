@@ -83,6 +83,9 @@ class PreferenceStore {
     void Tick(double nowSeconds);
     // Waits for an automatic save in progress and takes its outcome.
     void WaitForSave();
+    // From now on writes nothing: what is not on disk yet stays off it (a run
+    // that ends on a fault of its data leaves the saved file as it was).
+    void StopSaving();
 
     bool dirty() const { return dirty_; }
     const std::filesystem::path& filePath() const { return file_; }
@@ -132,6 +135,7 @@ class PreferenceStore {
     Entries entries_;
     std::unique_ptr<BackgroundSave> background_;
     bool dirty_ = false;
+    bool stopped_ = false;
     // Tick time at or before the first unsaved change.
     std::optional<double> dirtySince_;
     std::optional<double> lastTick_;

@@ -253,6 +253,25 @@ TEST_F(DesktopGame, F11WithoutAWindowManagerFillsTheScreenWithTheGame) {
     EXPECT_LT(black, total / 20) << black << " of " << total << " sampled pixels are black";
 }
 
+// The splash shows before the level pack is in; a pack that does not load still
+// ends the run with its faults, and the data directory is left as it was.
+TEST_F(DesktopGame, ALevelPackThatDoesNotLoadEndsTheRunWithItsFaultsAndWritesNothing) {
+    const auto broken = dir_ / "broken.json";
+    std::ofstream(broken) << R"({"obstacles": [], "movableObjects": [], "levels": [{"size": [0, 3]}]})";
+    for (const char* start : {"", "--skip-splash"}) {
+        SCOPED_TRACE(start[0] ? start : "with the splash");
+        GameProcess game(std::string(VELMORA_BINARY) + " play --levels " + broken.string() + " --data-dir " +
+                         (dir_ / "data").string() + " --window 540x960 --exit-after 20 " + start + " 2>" +
+                         (dir_ / "stderr.txt").string());
+        EXPECT_EQ(2, game.Wait()) << Stderr();
+        EXPECT_NE(std::string::npos,
+                  Stderr().find("velmora: " + broken.string() +
+                                ": levels[0].size: grid size 0 x 3 must be at least 1 x 1"))
+            << Stderr();
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "data" / "prefs.json"));
+    }
+}
+
 TEST(DesktopWithoutDisplay, SaysSoAndPlaysTheHeadlessDemoInstead) {
     auto dir = std::filesystem::temp_directory_path() / ("velmora_nodisplay_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);

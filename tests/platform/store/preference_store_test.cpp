@@ -147,6 +147,26 @@ TEST_F(PreferenceStoreTest, PendingChangesAreSavedOnPauseAndOnDestruction) {
     EXPECT_EQ(store.GetInt("exit"), 2);
 }
 
+// A run that ends on a fault of its data: what was saved stays as it was.
+TEST_F(PreferenceStoreTest, AfterStopSavingNothingReachesTheFile) {
+    {
+        PreferenceStore store(dir.path());
+        store.SetInt("kept", 1);
+        ASSERT_TRUE(store.Save());
+        store.SetInt("kept", 2);
+        store.StopSaving();
+        store.SetInt("dropped", 3);
+        store.Tick(0);
+        store.Tick(5);
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(store.SaveIfChanged());
+        EXPECT_EQ(store.GetInt("dropped"), 3) << "the values in memory stay";
+    }
+    PreferenceStore store(dir.path());
+    EXPECT_EQ(store.GetInt("kept"), 1);
+    EXPECT_FALSE(store.HasKey("dropped"));
+}
+
 // ---------------------------------------------------------------------------
 // Delayed save.
 // ---------------------------------------------------------------------------
