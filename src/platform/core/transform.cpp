@@ -131,14 +131,14 @@ void Transform::Log() const {
         log.overflow = true;
         return;
     }
-    if (log.written.capacity() == 0)
+    if (log.written.capacity() < kWrittenLogLimit)
         log.written.reserve(kWrittenLogLimit);
     log.written.push_back(this);
 }
 
 bool Transform::TakeWrittenLog(std::vector<const Transform*>& out) {
     WrittenLog& log = Written();
-    out.assign(log.written.begin(), log.written.end());
+    out.swap(log.written);
     log.written.clear();
     const bool complete = !log.overflow;
     log.overflow = false;

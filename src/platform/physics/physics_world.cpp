@@ -379,7 +379,8 @@ struct PhysicsWorld::Impl {
     void Sync(bool forQuery) {
         const bool logComplete = Transform::TakeWrittenLog(written);
         const Seen now = Now();
-        if (!logComplete || !(now == seen) || !dynamics.empty()) {
+        // With most colliders written a plain pass over them all is cheaper.
+        if (!logComplete || !(now == seen) || !dynamics.empty() || 2 * written.size() >= entries.size()) {
             seen = now;
             for (auto& e : entries)
                 SyncEntry(*e, forQuery);
