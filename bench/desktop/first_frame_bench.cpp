@@ -3,12 +3,13 @@
 // first frame in the window (the splash, or with --skip-splash the game). The
 // program marks that frame with --first-frame and exits. Counters: the time the
 // program itself saw from its start-up code, the whole run to its exit and the
-// peak memory of the process; and the level pack's load on its own. Measure on two cores as a player's
-// machine has:
+// peak memory of the process. BM_LevelPackLoad times the level pack's load on
+// its own. Measure on two cores, as a player's machine has:
 //
 //   LP_NUM_THREADS=2 taskset -c 0,1 bench_first_frame
 //
-// (SDL's offscreen driver stands in where there is no display.)
+// VELMORA_BINARY=path/to/velmora starts another build instead. SDL's offscreen
+// driver stands in where there is no display.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -63,9 +65,16 @@ class FreshDirectory {
     std::string path_;
 };
 
+// The program built with this benchmark, unless VELMORA_BINARY names another
+// (an older build, for figures before and after).
+std::string Program() {
+    const char* other = std::getenv("VELMORA_BINARY");
+    return other && *other ? other : VELMORA_BINARY;
+}
+
 std::optional<StartFigures> StartOnce(bool skipSplash, std::string& error) {
     FreshDirectory data;
-    std::vector<std::string> args = {VELMORA_BINARY,  "play",       "--window", "540x960",
+    std::vector<std::string> args = {Program(),       "play",       "--window", "540x960",
                                      "--first-frame", "--data-dir", data.path()};
     if (skipSplash)
         args.emplace_back("--skip-splash");
@@ -91,7 +100,7 @@ std::optional<StartFigures> StartOnce(bool skipSplash, std::string& error) {
     close(out[1]);
     if (failed != 0) {
         close(out[0]);
-        error = std::string("cannot start ") + VELMORA_BINARY;
+        error = "cannot start " + args[0];
         return std::nullopt;
     }
 
