@@ -6,7 +6,6 @@
 #include "platform/desktop/gl.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas_draw_list.h"
-#include "platform/ui/graphic.h"
 
 namespace velmora::desktop {
 
@@ -40,15 +39,11 @@ void FrameRenderer::Draw(Runtime& runtime, int width, int height, const Vec2& sh
     Camera* canvasCamera = Camera::main();
     if (!canvasCamera && !cameras.empty())
         canvasCamera = cameras.front();
-    // A graphic faded out draws nothing (a panel left active at alpha 0).
-    const bool worldCanvases = std::any_of(graphics.begin(), graphics.end(), [](const CanvasGraphic& g) {
-        return !g.screenSpace && g.graphic->DrawAlpha() > 0.002f;
-    });
     meshesDrawn_ = 0;
-    // What the kept picture cannot bound (panels in the world, more than one
-    // camera) is drawn straight, and the picture is drawn whole afterwards.
-    if (keepWorld_ && cameras.size() == 1 && !worldCanvases) {
-        DrawKept(runtime, *cameras.front(), width, height, shake);
+    // More than one camera is drawn straight, and the kept picture whole
+    // afterwards.
+    if (keepWorld_ && cameras.size() == 1 && cameras.front() == canvasCamera) {
+        DrawKept(runtime, *cameras.front(), graphics, width, height, shake);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
         kept_.CopyTo(static_cast<GLuint>(window));
     } else {
@@ -85,14 +80,20 @@ void FrameRenderer::DrawStraight(const std::vector<Camera*>& cameras, const Came
     redrawnShare_ = 1;
 }
 
-void FrameRenderer::DrawKept(Runtime& runtime, const Camera& camera, int width, int height,
+void FrameRenderer::DrawKept(Runtime& runtime, const Camera& camera,
+                             const std::vector<CanvasGraphic>& graphics, int width, int height,
                              const Vec2& shake) {
     if (kept_.Ensure(width, height))
         changes_.Forget();
     scene_.Prepare(runtime, camera, shake, width, height);
     const Color bg = camera.backgroundColor;
+    const Mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     changes_.Begin(scene_.viewKey(), width, height);
     scene_.Report(changes_);
+    // Panels in the world are drawn afresh every frame, where they reach.
+    const PixelRect panels = ui_.MeasureWorldCanvases(graphics, viewProjection, width, height, shake);
+    if (!panels.empty())
+        changes_.Always(panels);
     const DirtyRegion& dirty = changes_.End();
     redrawnShare_ = 0;
     if (dirty.clean())
@@ -102,10 +103,15 @@ void FrameRenderer::DrawKept(Runtime& runtime, const Camera& camera, int width, 
     glViewport(0, 0, width, height);
     glClearColor(bg.r, bg.g, bg.b, 1.0f);
     glDepthMask(GL_TRUE);
-    if (dirty.full()) {
+    auto draw = [&](const PixelRect* only) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        scene_.DrawMeshes();
-        scene_.DrawParticles();
+        scene_.DrawMeshes(only);
+        if (!panels.empty() && (!only || panels.Meets(*only)))
+            ui_.DrawWorldCanvases(graphics, &viewProjection, width, height, shake);
+        scene_.DrawParticles(only);
+    };
+    if (dirty.full()) {
+        draw(nullptr);
         redrawnShare_ = 1;
     } else {
         // Each part cleared and drawn alone: only what reaches into it.
@@ -113,9 +119,7 @@ void FrameRenderer::DrawKept(Runtime& runtime, const Camera& camera, int width, 
         long pixels = 0;
         for (const PixelRect& r : dirty.rects()) {
             glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            scene_.DrawMeshes(&r);
-            scene_.DrawParticles(&r);
+            draw(&r);
             pixels += r.area();
         }
         glDisable(GL_SCISSOR_TEST);

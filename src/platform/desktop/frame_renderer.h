@@ -6,9 +6,9 @@
 // drawn; nothing here knows the game.
 //
 // On a window without multisampling (a software renderer, where every pixel
-// shaded counts) one camera's world is kept in an off-screen picture, and
-// only the parts where something changed are drawn again; the picture is
-// copied to the window and the UI drawn over it.
+// shaded counts) one camera's world (its panels in the world too) is kept in
+// an off-screen picture, and only the parts where something changed are drawn
+// again; the picture is copied to the window and the screen's UI drawn over it.
 
 #include <memory>
 #include <string>
@@ -61,7 +61,8 @@ class FrameRenderer {
     TextCache& texts() { return texts_; }
 
   private:
-    void DrawKept(Runtime& runtime, const Camera& camera, int width, int height, const Vec2& shake);
+    void DrawKept(Runtime& runtime, const Camera& camera, const std::vector<CanvasGraphic>& graphics,
+                  int width, int height, const Vec2& shake);
     void DrawStraight(const std::vector<Camera*>& cameras, const Camera* canvasCamera,
                       const std::vector<CanvasGraphic>& graphics, int width, int height, const Vec2& shake,
                       Runtime& runtime);

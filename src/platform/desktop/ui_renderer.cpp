@@ -90,12 +90,12 @@ void UiRenderer::Flat(const Quad& q, const Vec2& uvMin, const Vec2& uvMax, const
         return;
     Vec3 a = q.At(uvMin), b = q.At({uvMax.x, uvMin.y}), c = q.At(uvMax), d = q.At({uvMin.x, uvMax.y});
     program_.Set("uMode", mode);
-    stream_.Draw({{a, {0, 0}, color},
-                  {b, {1, 0}, color},
-                  {c, {1, 1}, color},
-                  {a, {0, 0}, color},
-                  {c, {1, 1}, color},
-                  {d, {0, 1}, color}});
+    Emit({{a, {0, 0}, color},
+          {b, {1, 0}, color},
+          {c, {1, 1}, color},
+          {a, {0, 0}, color},
+          {c, {1, 1}, color},
+          {d, {0, 1}, color}});
 }
 
 void UiRenderer::DrawWorldCanvases(const std::vector<CanvasGraphic>& graphics, const Mat4* viewProjection,
@@ -115,6 +115,29 @@ void UiRenderer::DrawWorldCanvases(const std::vector<CanvasGraphic>& graphics, c
             DrawGraphic(*g.graphic, *viewProjection, false, width, height);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+}
+
+PixelRect UiRenderer::MeasureWorldCanvases(const std::vector<CanvasGraphic>& graphics,
+                                           const Mat4& viewProjection, int width, int height,
+                                           const Vec2& clipOffset) {
+    ScreenBoxBuilder box(viewProjection, clipOffset, width, height);
+    // What it sets goes to its own program, as when it draws.
+    program_.Use();
+    measure_ = &box;
+    for (const CanvasGraphic& g : graphics)
+        if (!g.screenSpace)
+            DrawGraphic(*g.graphic, viewProjection, false, width, height);
+    measure_ = nullptr;
+    return box.Box();
+}
+
+void UiRenderer::Emit(const std::vector<SpriteVertex>& triangles) {
+    if (!measure_) {
+        stream_.Draw(triangles);
+        return;
+    }
+    for (const SpriteVertex& v : triangles)
+        measure_->Add(v.position);
 }
 
 Mat4 UiRenderer::BeginPixelSpace(int width, int height) {
@@ -189,7 +212,7 @@ void UiRenderer::DrawGraphic(Graphic& graphic, const Mat4& toClip, bool screenSp
                 tris.push_back({at.quad.At(v.uv), v.uv, color});
             program_.Set("uMode",
                          static_cast<int>(IsRoundSprite(image->sprite) ? shaders::kRound : shaders::kFlat));
-            stream_.Draw(tris);
+            Emit(tris);
         }
     } else {
         Flat(at.quad, {0, 0}, {1, 1}, color, shaders::kFlat);
@@ -204,12 +227,12 @@ void UiRenderer::DrawTexture(const TextCache::Texture& t, const Quad& q, const V
     glBindTexture(GL_TEXTURE_2D, t.id);
     program_.Set("uMode", static_cast<int>(shaders::kTextureAlpha));
     // The texture's first row is the text's top.
-    stream_.Draw({{a, {0, 1}, color},
-                  {b, {1, 1}, color},
-                  {c, {1, 0}, color},
-                  {a, {0, 1}, color},
-                  {c, {1, 0}, color},
-                  {d, {0, 0}, color}});
+    Emit({{a, {0, 1}, color},
+          {b, {1, 1}, color},
+          {c, {1, 0}, color},
+          {a, {0, 1}, color},
+          {c, {1, 0}, color},
+          {d, {0, 0}, color}});
 }
 
 void UiRenderer::DrawText(const Text& text, const Placed& at, const Vec4& color) {
@@ -392,12 +415,12 @@ void UiRenderer::DrawOverlay(const std::vector<std::string>& lines, int width, i
         Vec4 white(0.92f, 0.95f, 0.92f, 1.0f);
         Vec3 a(x, top - th, 0), b(x + tw, top - th, 0), c(x + tw, top, 0), d(x, top, 0);
         glBindTexture(GL_TEXTURE_2D, t->id);
-        stream_.Draw({{a, {0, 1}, white},
-                      {b, {1, 1}, white},
-                      {c, {1, 0}, white},
-                      {a, {0, 1}, white},
-                      {c, {1, 0}, white},
-                      {d, {0, 0}, white}});
+        Emit({{a, {0, 1}, white},
+              {b, {1, 1}, white},
+              {c, {1, 0}, white},
+              {a, {0, 1}, white},
+              {c, {1, 0}, white},
+              {d, {0, 0}, white}});
     }
     glBindVertexArray(0);
 }

@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/desktop/dirty_region.h"
 #include "platform/desktop/gl_program.h"
 #include "platform/desktop/gpu_buffers.h"
+#include "platform/desktop/screen_box.h"
 #include "platform/desktop/text_cache.h"
 
 namespace velmora {
@@ -40,6 +42,10 @@ class UiRenderer {
     // screen size in pixels.
     void DrawWorldCanvases(const std::vector<CanvasGraphic>& graphics, const Mat4* viewProjection, int width,
                            int height, const Vec2& clipOffset);
+    // The pixels DrawWorldCanvases would draw, found by going through it
+    // without drawing (empty when none).
+    PixelRect MeasureWorldCanvases(const std::vector<CanvasGraphic>& graphics, const Mat4& viewProjection,
+                                   int width, int height, const Vec2& clipOffset);
     void DrawScreenCanvases(const std::vector<CanvasGraphic>& graphics, int width, int height);
 
     // Plain lines of text at the top left of the screen on a dark band: the
@@ -74,10 +80,13 @@ class UiRenderer {
                     float softness, const Vec4& color);
     void DrawAdornments(Graphic& graphic, const Quad& quad, float alpha);
     void Flat(const Quad& quad, const Vec2& uvMin, const Vec2& uvMax, const Vec4& color, int mode);
+    // Every triangle goes out here: drawn, or only measured.
+    void Emit(const std::vector<SpriteVertex>& triangles);
 
     GlProgram program_;
     SpriteStream stream_;
     TextCache& texts_;
+    ScreenBoxBuilder* measure_ = nullptr;
 };
 
 }  // namespace velmora::desktop

@@ -1,7 +1,8 @@
-// The real game drawn with its world kept between frames: while cars are swiped
-// out one after another (some drive off, some bump and shake the view), every
-// so often the kept picture is checked against a whole redraw of the same
-// frame. They must be the same to the pixel: no trails, no stale shadows.
+// The real game drawn with its world kept between frames: under the start
+// panel as play begins, then while cars are swiped out one after another (some
+// drive off, some bump and shake the view), every so often the kept picture is
+// checked against a whole redraw of the same frame. They must be the same to the pixel: no trails, no stale
+// shadows.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -51,10 +52,29 @@ TEST(KeptWorldTest, InPlayTheKeptPictureIsAlwaysTheWholeRedraw) {
         int w = 1, h = 1;
         desktop.window().DrawableSize(w, h);
         EventSystem& events = desktop.runtime().Get<EventSystem>();
-        for (int i = 0; i < 150; ++i)
-            desktop.Step(kFrame);
-
         int checks = 0, partial = 0;
+        auto check = [&] {
+            partial += renderer.redrawnShare() < 0.5f;
+            const std::vector<uint8_t> kept = FrameRenderer::ReadPixels(w, h);
+            renderer.RedrawWorld();
+            renderer.Draw(desktop.runtime(), w, h);
+            const std::vector<uint8_t> whole = FrameRenderer::ReadPixels(w, h);
+            int stale = 0;
+            for (size_t p = 0; p + 3 < kept.size(); p += 4)
+                stale += kept[p] != whole[p] || kept[p + 1] != whole[p + 1] || kept[p + 2] != whole[p + 2];
+            EXPECT_EQ(0, stale);
+            ++checks;
+        };
+        // The start panel over the board, fading as play starts, the camera turning.
+        for (int i = 0; i < 150; ++i) {
+            desktop.Step(kFrame);
+            if (i % 15 == 5) {
+                SCOPED_TRACE("start, frame " + std::to_string(i));
+                check();
+            }
+        }
+        partial = 0;
+        const int startChecks = checks;
         for (int swipe = 0; swipe < 6 && LevelObjectsSpawner::MovablesCount() > 0; ++swipe) {
             MovableController& car = LevelObjectsSpawner::GetCar(0);
             Vec3 aim = car.Position();
@@ -74,21 +94,11 @@ TEST(KeptWorldTest, InPlayTheKeptPictureIsAlwaysTheWholeRedraw) {
                 if (i % 8 != 3)
                     continue;
                 SCOPED_TRACE("swipe " + std::to_string(swipe) + ", frame " + std::to_string(i));
-                partial += renderer.redrawnShare() < 0.5f;
-                const std::vector<uint8_t> kept = FrameRenderer::ReadPixels(w, h);
-                renderer.RedrawWorld();
-                renderer.Draw(desktop.runtime(), w, h);
-                const std::vector<uint8_t> whole = FrameRenderer::ReadPixels(w, h);
-                int stale = 0;
-                for (size_t p = 0; p + 3 < kept.size(); p += 4)
-                    stale +=
-                        kept[p] != whole[p] || kept[p + 1] != whole[p + 1] || kept[p + 2] != whole[p + 2];
-                EXPECT_EQ(0, stale);
-                ++checks;
+                check();
             }
         }
-        EXPECT_GE(checks, 20);
-        EXPECT_GE(partial, checks / 2) << "most frames in play drew only what changed";
+        EXPECT_GE(checks - startChecks, 20);
+        EXPECT_GE(partial, (checks - startChecks) / 2) << "most frames in play drew only what changed";
     }
     std::filesystem::remove_all(dir);
 }

@@ -7,6 +7,10 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace velmora::desktop {
 namespace {
@@ -276,6 +280,20 @@ TEST_F(RenderTest, AKeptWorldRedrawnWhereItChangedIsTheWholeRedrawPixelForPixel)
     puffs.emission.startSize = 0.6f;
     puffs.startColor = Color{0.9f, 0.9f, 0.9f, 1};
     puffs.Play();
+    // A panel in the world, with a plate and a word on it.
+    GameObject* panel = runtime->CreateObject("panel");
+    panel->AddComponent<RectTransform>().sizeDelta = Vec2(200, 100);
+    panel->AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+    panel->transform().SetPosition(Vec3(-1.5f, 2, 1));
+    panel->transform().SetLocalScale(Vec3(0.01f));
+    panel->transform().SetEulerAngles(Vec3(45, 0, 0));
+    GameObject* plate = runtime->CreateObject("plate", &panel->transform());
+    plate->AddComponent<RectTransform>().StretchToParent();
+    Image& plateImage = plate->AddComponent<Image>();
+    plateImage.color = Color{0.2f, 0.4f, 0.9f, 1};
+    GameObject* word = runtime->CreateObject("word", &panel->transform());
+    word->AddComponent<RectTransform>().StretchToParent();
+    word->AddComponent<Text>().text = "GO";
 
     Frames(1);
     Draw();
@@ -287,6 +305,10 @@ TEST_F(RenderTest, AKeptWorldRedrawnWhereItChangedIsTheWholeRedrawPixelForPixel)
         other.transform().SetPosition(Vec3(2 - 0.3f * t, 0.3f, 2));
         walker.transform().SetEulerAngles(Vec3(0, 20 * t, 0));
         glass.color.a = 0.5f + 0.02f * t;
+        panel->transform().SetPosition(Vec3(-1.5f + 0.1f * t, 2, 1));
+        plateImage.color.a = 1.0f - 0.05f * t;
+        if (i == 9)
+            panel->SetActive(false);
         if (i == 4)
             late.gameObject().SetActive(true);
         if (i == 8)
