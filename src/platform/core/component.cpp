@@ -27,4 +27,9 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::StopHook(bool Component::*wants) {
+    this->*wants = false;
+    owner_->runtime().StopHook(this, wants);
+}
+
 }  // namespace velmora

@@ -37,16 +37,16 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The base versions mark the component as not needing the call, so that the
-    // frame loop skips components that do not override them from then on.
-    virtual void FixedUpdate() { wantsFixedUpdate_ = false; }
-    virtual void Update() { wantsUpdate_ = false; }
-    virtual void LateUpdate() { wantsLateUpdate_ = false; }
+    // The base versions take the component off the hook's walk for good, so
+    // that the frame loop skips components that do not override them.
+    virtual void FixedUpdate() { StopHook(&Component::wantsFixedUpdate_); }
+    virtual void Update() { StopHook(&Component::wantsUpdate_); }
+    virtual void LateUpdate() { StopHook(&Component::wantsLateUpdate_); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // From an Update with nothing left to do for good: the frame loop no
     // longer calls it on this component.
-    void StopUpdates() { wantsUpdate_ = false; }
+    void StopUpdates() { StopHook(&Component::wantsUpdate_); }
 
   public:
     // Physics reports, sent to every component of the objects involved.
@@ -58,6 +58,8 @@ class Component {
   private:
     friend class GameObject;
     friend class Runtime;
+
+    void StopHook(bool Component::*wants);
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

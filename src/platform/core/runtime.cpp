@@ -102,7 +102,7 @@ template <void (Component::*Hook)()>
 void Runtime::CallEach(HookList& list) {
     // Walk by index up to the size at the start: components that join during
     // the walk are first called next frame; those that leave leave a hole. A
-    // component whose hook is the empty base version leaves after that call.
+    // component whose hook is the empty base version takes itself off in it.
     CloseHoles(list);
     const size_t count = list.members.size();
     for (size_t i = 0; i < count; ++i) {
@@ -110,9 +110,13 @@ void Runtime::CallEach(HookList& list) {
         if (!c || !c->started_)
             continue;
         (c->*Hook)();
-        if (!(c->*list.wants))
-            Leave(list, c);
     }
+}
+
+void Runtime::StopHook(Component* c, bool Component::*wants) {
+    for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+        if (list->wants == wants)
+            Leave(*list, c);
 }
 
 void Runtime::JoinHookLists(Component* c) {

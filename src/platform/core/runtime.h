@@ -127,6 +127,8 @@ class Runtime {
     };
     void JoinHookLists(Component* component);
     void LeaveHookLists(Component* component);
+    // A component wants the hook no more: off its list, for good.
+    void StopHook(Component* component, bool Component::*wants);
     static void Leave(HookList& list, Component* component);
     static void CloseHoles(HookList& list);
     template <void (Component::*Hook)()>
