@@ -197,8 +197,10 @@ struct PhysicsWorld::Impl {
         world.setGravity(btVector3(0, kGravity, 0));
         // Objects that did not move are asleep (see Step) and keep their boxes.
         world.setForceUpdateAllAabbs(false);
-        // Pairs of moved objects are found in one pass per step, not one per move.
-        broadphase.m_deferedcollide = true;
+        // A moving box's broad-phase leaf reaches half its size ahead, so most
+        // steps move it within its leaf: nothing is re-inserted, and pairs are
+        // looked for only for the leaves that grew, not over both trees.
+        broadphase.setVelocityPrediction(0.5f);
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &rightAngleBoxes);
         dispatcher.setNearCallback(bullet::NearCallback);
         filter.layers = &layers;
