@@ -16,13 +16,16 @@ namespace {
 constexpr int kCarsGroup = 1 << 8;
 constexpr int kObstaclesGroup = 1 << 9;
 
-void RunRawBoard(benchmark::State& state, float sweep) {
+// `prediction` is the broad phase's velocity prediction: 0 is Bullet's own
+// setting, 0.5 the physics world's.
+void RunRawBoard(benchmark::State& state, float sweep, float prediction = 0) {
     const int count = static_cast<int>(state.range(0));
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher(&configuration);
     btDbvtBroadphase broadphase;
     btCollisionWorld world(&dispatcher, &broadphase, &configuration);
     world.setForceUpdateAllAabbs(false);
+    broadphase.setVelocityPrediction(prediction);
 
     btBoxShape rockShape(btVector3(0.5f, 0.5f, 0.5f));
     btBoxShape carShape(btVector3(0.9f, 0.4f, 0.45f));
@@ -80,6 +83,12 @@ void BM_RawBulletCarsAmongObstacles(benchmark::State& state) {
     RunRawBoard(state, 0.75f);
 }
 BENCHMARK(BM_RawBulletCarsAmongObstacles)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The same with the broad phase set as the physics world sets it.
+void BM_RawBulletPredictedCarsAmongObstacles(benchmark::State& state) {
+    RunRawBoard(state, 0.75f, 0.5f);
+}
+BENCHMARK(BM_RawBulletPredictedCarsAmongObstacles)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_RawBulletCarsMostlyInObstacles(benchmark::State& state) {
     RunRawBoard(state, 2.0f);
