@@ -106,6 +106,10 @@ void Runtime::CallEach(HookList& list) {
     CloseHoles(list);
     const size_t count = list.members.size();
     for (size_t i = 0; i < count; ++i) {
+        // Components live apart on the heap: ask for one a few places ahead
+        // while this one runs, as its first read would otherwise wait.
+        if (i + 8 < count)
+            __builtin_prefetch(list.members[i + 8]);
         Component* c = list.members[i];
         if (!c || !c->started_)
             continue;
