@@ -1,7 +1,7 @@
 #include "presentation/gameplay_timer.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
@@ -14,6 +14,14 @@ namespace {
 
 Animator* AnimatorOf(GameObject* object) {
     return object ? object->GetComponent<Animator>() : nullptr;
+}
+
+// Writes `value` with at least two digits, as "%02d" does, at `at`; returns
+// the end. The clock is written every frame, and snprintf was most of its cost.
+char* TwoDigits(char* at, char* end, int value) {
+    if (value >= 0 && value < 10)
+        *at++ = '0';
+    return std::to_chars(at, end, value).ptr;
 }
 
 }  // namespace
@@ -68,10 +76,12 @@ void GamePlay_Timer::Update() {
     }
     const int minutes = static_cast<int>(std::floor(timerDuration / 60.0f));
     const int seconds = static_cast<int>(std::floor(std::fmod(timerDuration, 60.0f)));
-    char clock[16];
-    std::snprintf(clock, sizeof clock, "%02d:%02d", minutes, seconds);
+    char clock[32];
+    char* end = TwoDigits(clock, clock + sizeof clock, minutes);
+    *end++ = ':';
+    end = TwoDigits(end, clock + sizeof clock, seconds);
     if (TimerText)
-        TimerText->text = clock;
+        TimerText->text.assign(clock, end);
 }
 
 void GamePlay_Timer::Delay_Add() {

@@ -125,14 +125,13 @@ GameObject* EventSystem::TopObject(const Vec2& position) const {
     return g ? &g->gameObject() : nullptr;
 }
 
-PointerEventData EventSystem::Data(const Pointer& p, int id, const Vec2& delta, GameObject* current) const {
+PointerEventData EventSystem::Data(const Pointer& p, int id, const Vec2& delta) const {
     PointerEventData data;
     data.pointerId = id;
     data.position = p.position;
     data.pressPosition = p.pressPosition;
     data.delta = delta;
     data.pointerPress = p.press.get();
-    data.pointerCurrentRaycast = current;
     data.dragging = p.dragging;
     return data;
 }
@@ -155,7 +154,7 @@ void EventSystem::Down(const Vec2& position, int id) {
     if (drag)
         p.drag = Held{drag, drag->aliveToken()};
     pointers_[id] = p;
-    PointerEventData data = Data(p, id, Vec2(0), hit);
+    PointerEventData data = Data(p, id, Vec2(0));
     Execute<IPointerDownHandler>(downTarget, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
@@ -184,7 +183,9 @@ void EventSystem::Move(const Vec2& position, int id) {
         }
     }
     it->second = p;
-    PointerEventData data = Data(p, id, delta, TopObject(position));
+    // A move goes to the dragged object whatever lies under the pointer, so it
+    // raycasts nothing.
+    PointerEventData data = Data(p, id, delta);
     if (cancelled)
         Execute<IPointerUpHandler>(cancelled, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     if (beginning)
@@ -204,7 +205,7 @@ void EventSystem::Up(const Vec2& position, int id) {
     p.position = position;
     GameObject* current = TopObject(position);
     GameObject* press = p.press.get();
-    PointerEventData data = Data(p, id, delta, current);
+    PointerEventData data = Data(p, id, delta);
     Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     // The up handler may have destroyed the pressed object.
     press = p.press.get();

@@ -80,7 +80,7 @@ class EventSystem : public Service {
     void Down(const Vec2& position, int id);
     void Move(const Vec2& position, int id);
     void Up(const Vec2& position, int id);
-    PointerEventData Data(const Pointer& p, int id, const Vec2& delta, GameObject* current) const;
+    PointerEventData Data(const Pointer& p, int id, const Vec2& delta) const;
     GameObject* TopObject(const Vec2& position) const;
 
     Runtime& runtime_;

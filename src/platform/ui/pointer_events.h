@@ -18,10 +18,8 @@ struct PointerEventData {
     Vec2 pressPosition{0, 0};
     // Movement since the previous event of this pointer.
     Vec2 delta{0, 0};
-    // The object that took the press, and the topmost object under the pointer
-    // now (either may be null).
+    // The object that took the press (may be null).
     GameObject* pointerPress = nullptr;
-    GameObject* pointerCurrentRaycast = nullptr;
     bool dragging = false;
 };
 

@@ -120,7 +120,17 @@ Vec2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(const Vec2& position) {
     Layout();
     anchored_ = position;
-    Layout();
+    if (ScreenRootCanvasHere()) {
+        Layout();
+        return;
+    }
+    // The chain above was laid out just now: only this element moves.
+    Transform& t = transform();
+    const Vec3 lp = t.localPosition();
+    const Vec3 out(writtenRef_ + anchored_, lp.z);
+    if (out != lp)
+        t.SetLocalPosition(out);
+    written_ = out;
 }
 
 Vec2 RectTransform::offsetMin() const {
