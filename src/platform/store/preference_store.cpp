@@ -124,77 +124,80 @@ PreferenceStore::~PreferenceStore() {
 // ---------------------------------------------------------------------------
 // Values.
 // ---------------------------------------------------------------------------
-const PreferenceStore::Entry* PreferenceStore::Find(const std::string& key, Type type) const {
+const PreferenceStore::Entry* PreferenceStore::Find(std::string_view key, Type type) const {
     auto it = entries_.find(key);
     return it != entries_.end() && it->second.type == type ? &it->second : nullptr;
 }
 
-int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     const Entry* e = Find(key, Type::Int);
     return e ? e->i : defaultValue;
 }
 
-float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
     const Entry* e = Find(key, Type::Float);
     return e ? e->f : defaultValue;
 }
 
-std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+std::string PreferenceStore::GetString(std::string_view key, const std::string& defaultValue) const {
     const Entry* e = Find(key, Type::String);
     return e ? e->s : defaultValue;
 }
 
-void PreferenceStore::SetInt(const std::string& key, int value) {
+void PreferenceStore::SetInt(std::string_view key, int value) {
     Set(key, Entry{Type::Int, value, 0, {}});
 }
 
-void PreferenceStore::SetFloat(const std::string& key, float value) {
+void PreferenceStore::SetFloat(std::string_view key, float value) {
     Set(key, Entry{Type::Float, 0, value, {}});
 }
 
-void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+void PreferenceStore::SetString(std::string_view key, const std::string& value) {
     Set(key, Entry{Type::String, 0, 0, value});
 }
 
-void PreferenceStore::Set(const std::string& key, Entry entry) {
+bool PreferenceStore::Entry::operator==(const Entry& other) const {
+    return type == other.type && i == other.i &&
+           std::bit_cast<uint32_t>(f) == std::bit_cast<uint32_t>(other.f) && s == other.s;
+}
+
+void PreferenceStore::Set(std::string_view key, Entry entry) {
     auto it = entries_.find(key);
     if (it != entries_.end()) {
-        Entry& old = it->second;
-        // Floats compare by their bits: the same NaN is no change, -0 is one.
-        const bool same = old.type == entry.type && old.i == entry.i &&
-                          std::bit_cast<uint32_t>(old.f) == std::bit_cast<uint32_t>(entry.f) &&
-                          old.s == entry.s;
-        if (same)
+        if (it->second == entry)
             return;
-        old = std::move(entry);
+        it->second = std::move(entry);
     } else {
-        entries_.emplace(key, std::move(entry));
+        entries_.emplace(std::string(key), std::move(entry));
     }
     MarkDirty();
 }
 
-std::optional<int> PreferenceStore::FindInt(const std::string& key) const {
+std::optional<int> PreferenceStore::FindInt(std::string_view key) const {
     const Entry* e = Find(key, Type::Int);
     return e ? std::optional<int>(e->i) : std::nullopt;
 }
 
-std::optional<float> PreferenceStore::FindFloat(const std::string& key) const {
+std::optional<float> PreferenceStore::FindFloat(std::string_view key) const {
     const Entry* e = Find(key, Type::Float);
     return e ? std::optional<float>(e->f) : std::nullopt;
 }
 
-std::optional<std::string> PreferenceStore::FindString(const std::string& key) const {
+std::optional<std::string> PreferenceStore::FindString(std::string_view key) const {
     const Entry* e = Find(key, Type::String);
     return e ? std::optional<std::string>(e->s) : std::nullopt;
 }
 
-bool PreferenceStore::HasKey(const std::string& key) const {
-    return entries_.count(key) != 0;
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return entries_.find(key) != entries_.end();
 }
 
-void PreferenceStore::DeleteKey(const std::string& key) {
-    if (entries_.erase(key) != 0)
-        MarkDirty();
+void PreferenceStore::DeleteKey(std::string_view key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end())
+        return;
+    entries_.erase(it);
+    MarkDirty();
 }
 
 void PreferenceStore::DeleteAll() {
@@ -221,7 +224,15 @@ bool PreferenceStore::Save() {
 
 bool PreferenceStore::SaveIfChanged() {
     FinishBackgroundSave();
-    return dirty_ ? Write(false) : true;
+    return !dirty_ || SettledWithoutWrite() || Write(false);
+}
+
+bool PreferenceStore::SettledWithoutWrite() {
+    if (!saved_ || *saved_ != entries_)
+        return false;
+    dirty_ = false;
+    dirtySince_.reset();
+    return true;
 }
 
 void PreferenceStore::WaitForSave() {
@@ -246,7 +257,7 @@ void PreferenceStore::Tick(double nowSeconds) {
             return;
         FinishBackgroundSave();
     }
-    if (!dirty_ || nowSeconds - *dirtySince_ < kSaveDelay)
+    if (!dirty_ || nowSeconds - *dirtySince_ < kSaveDelay || SettledWithoutWrite())
         return;
     StartBackgroundSave(nowSeconds);
 }
@@ -256,9 +267,10 @@ void PreferenceStore::StartBackgroundSave(double now) {
     // marks the store dirty again.
     auto save = std::make_unique<BackgroundSave>();
     save->startedAt = now;
+    save->snapshot = std::make_shared<const Entries>(entries_);
     BackgroundSave* s = save.get();
-    s->thread = std::thread([s, dir = dir_, file = file_, refused = savingRefused_, snapshot = entries_] {
-        s->result = WriteSnapshot(dir, file, refused, snapshot);
+    s->thread = std::thread([s, dir = dir_, file = file_, refused = savingRefused_] {
+        s->result = WriteSnapshot(dir, file, refused, *s->snapshot);
         s->done.store(true, std::memory_order_release);
     });
     background_ = std::move(save);
@@ -271,7 +283,9 @@ void PreferenceStore::FinishBackgroundSave() {
         return;
     background_->thread.join();
     const std::unique_ptr<BackgroundSave> save = std::move(background_);
-    if (!Settle(save->result, true)) {
+    if (Settle(save->result, true)) {
+        saved_ = save->snapshot;
+    } else {
         dirty_ = true;
         // Try again one delay after the failed attempt, unless a later change
         // already counts from an earlier tick.
@@ -295,6 +309,7 @@ bool PreferenceStore::Write(bool automatic) {
     FinishBackgroundSave();
     if (!Settle(WriteSnapshot(dir_, file_, savingRefused_, entries_), automatic))
         return false;
+    saved_ = std::make_shared<const Entries>(entries_);
     dirty_ = false;
     dirtySince_.reset();
     return true;
@@ -372,7 +387,7 @@ void PreferenceStore::Load() {
         return;
     }
 
-    std::map<std::string, Entry> loaded;
+    Entries loaded;
     std::vector<KeyFault> keyFaults;
     try {
         Json root = Json::parse(text.str());

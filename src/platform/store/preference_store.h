@@ -17,7 +17,8 @@
 //     write and a killed process loses at most the last second. PreferenceAutosave
 //     is the frame-loop service that ticks the current store.
 // Only a change marks the store dirty: setting a key to the value and type it
-// already holds writes nothing.
+// already holds writes nothing, and neither does a save of values that equal
+// those of the last write (a change made and undone in between).
 // A save replaces the file atomically (atomic_file.h). The automatic save makes
 // a snapshot of the values and leaves serialising and writing it to a thread of
 // its own, so a frame never waits on the disk; a later Tick takes its outcome,
@@ -40,11 +41,13 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 
 #include "platform/store/atomic_file.h"
 
@@ -61,18 +64,18 @@ class PreferenceStore {
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    int GetInt(const std::string& key, int defaultValue = 0) const;
-    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
-    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
-    void SetInt(const std::string& key, int value);
-    void SetFloat(const std::string& key, float value);
-    void SetString(const std::string& key, const std::string& value);
-    bool HasKey(const std::string& key) const;
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, const std::string& defaultValue = "") const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, const std::string& value);
+    bool HasKey(std::string_view key) const;
     // The value when the key holds that type, else nothing.
-    std::optional<int> FindInt(const std::string& key) const;
-    std::optional<float> FindFloat(const std::string& key) const;
-    std::optional<std::string> FindString(const std::string& key) const;
-    void DeleteKey(const std::string& key);
+    std::optional<int> FindInt(std::string_view key) const;
+    std::optional<float> FindFloat(std::string_view key) const;
+    std::optional<std::string> FindString(std::string_view key) const;
+    void DeleteKey(std::string_view key);
     void DeleteAll();
 
     // Writes the file now. False when the write failed (logged) or saving is refused.
@@ -104,11 +107,20 @@ class PreferenceStore {
         int32_t i = 0;
         float f = 0;
         std::string s;
+        // Floats compare by their bits: the same NaN is no change, -0 is one.
+        bool operator==(const Entry& other) const;
     };
-
-    using Entries = std::map<std::string, Entry>;
+    // Game code reads a few keys every frame: a hashed lookup by the caller's
+    // text, with no string made for it. The file's order comes from the JSON
+    // writer, not from here.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
     // An automatic save on its own thread; `result` is the thread's until `done`.
     struct BackgroundSave {
+        std::shared_ptr<const Entries> snapshot;
         std::thread thread;
         std::atomic<bool> done{false};
         FileWriteResult result;
@@ -121,18 +133,23 @@ class PreferenceStore {
     static std::string Serialize(const Entries& entries);
     static FileWriteResult WriteSnapshot(const std::filesystem::path& dir, const std::filesystem::path& file,
                                          bool refused, const Entries& snapshot);
-    void Set(const std::string& key, Entry entry);
+    void Set(std::string_view key, Entry entry);
     void MarkDirty();
+    // A change undone before the save (a flag set and cleared again) leaves
+    // the values as the file has them: true, and the store clean, when so.
+    bool SettledWithoutWrite();
     bool Write(bool automatic);
     void StartBackgroundSave(double now);
     void FinishBackgroundSave();
     // Logs and counts the outcome of a write; true when it reached the disk.
     bool Settle(const FileWriteResult& result, bool automatic);
-    const Entry* Find(const std::string& key, Type type) const;
+    const Entry* Find(std::string_view key, Type type) const;
 
     std::filesystem::path dir_;
     std::filesystem::path file_;
     Entries entries_;
+    // The values of the last write that reached the disk, if any.
+    std::shared_ptr<const Entries> saved_;
     std::unique_ptr<BackgroundSave> background_;
     bool dirty_ = false;
     bool stopped_ = false;

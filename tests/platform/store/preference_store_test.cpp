@@ -255,6 +255,40 @@ TEST_F(PreferenceStoreTest, AChangeDuringTheBackgroundSaveIsSavedByTheNext) {
     EXPECT_FALSE(store.dirty());
 }
 
+// The touch lock sets a flag and clears it again on every move.
+TEST_F(PreferenceStoreTest, AChangeUndoneBeforeTheSaveWritesNothing) {
+    PreferenceStore store(dir.path());
+    store.SetInt("lock", 0);
+    store.SetInt("coins", 5);
+    ASSERT_TRUE(store.Save());
+    store.Tick(0);
+    store.SetInt("lock", 1);
+    store.SetInt("lock", 0);
+    EXPECT_TRUE(store.dirty());
+    store.Tick(1.0);
+    store.WaitForSave();
+    EXPECT_EQ(store.savesWritten(), 1) << "the automatic save";
+    EXPECT_FALSE(store.dirty());
+
+    // Undone while a save of the changed value is on its way: the file holds
+    // the change, so the undo is written.
+    store.SetInt("lock", 1);
+    store.Tick(2.0);
+    store.SetInt("lock", 0);
+    store.WaitForSave();
+    EXPECT_EQ(store.savesWritten(), 2);
+    EXPECT_TRUE(store.SaveIfChanged());
+    EXPECT_EQ(store.savesWritten(), 3);
+    EXPECT_EQ(PreferenceStore(dir.path()).GetInt("lock", 7), 0);
+
+    store.SetInt("coins", 6);
+    store.SetInt("coins", 5);
+    EXPECT_TRUE(store.SaveIfChanged());
+    EXPECT_EQ(store.savesWritten(), 3) << "the save on exit";
+    EXPECT_TRUE(store.Save()) << "an explicit save writes whatever the values";
+    EXPECT_EQ(store.savesWritten(), 4);
+}
+
 class PreferenceAutosaveTest : public velmora::testing::RuntimeFixture {
   protected:
     ScratchDir dir;
