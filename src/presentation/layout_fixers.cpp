@@ -11,7 +11,9 @@ void InGameRectSet::Update() {
     if (!_rectTransform)
         return;
     const Vec2 offset = _rectTransform->offsetMax();
-    _rectTransform->SetOffsetMax(Vec2(offset.x, _top));
+    // Asked every frame and nearly always in place already.
+    if (offset.y != _top)
+        _rectTransform->SetOffsetMax(Vec2(offset.x, _top));
 }
 
 void ScrollbarController::Start() {

@@ -19,6 +19,11 @@ float ScrollBackground::OffsetAt(double time, float scrollSpeed, float width) {
 }
 
 void ScrollBackground::Update() {
+    // Only the eye follows the drift: unseen frames leave it where it is.
+    if (!gameObject().runtime().framesSeen()) {
+        StopUpdates();
+        return;
+    }
     RectTransform* rect = gameObject().GetComponent<RectTransform>();
     if (!rect)
         return;

@@ -55,6 +55,18 @@ TEST_F(UiEffectsTest, TheBackgroundMovesRightAndJumpsBackEveryFourSecondsOnAHund
     EXPECT_EQ(ScrollBackground::OffsetAt(3, 50, 0), 0.0f);
 }
 
+TEST_F(UiEffectsTest, TheBackgroundDriftsOnlyWhereFramesAreSeen) {
+    for (const bool seen : {true, false}) {
+        runtime->SetFramesSeen(seen);
+        GameObject& object = *runtime->CreateObject("Clouds");
+        auto& rect = EnsureRectTransform(object);
+        rect.sizeDelta = {100, 10};
+        object.AddComponent<ScrollBackground>().scrollSpeed = 50;
+        Frames(30);
+        EXPECT_EQ(rect.anchoredPosition().x > 0, seen) << seen;
+    }
+}
+
 TEST_F(UiEffectsTest, TheSmokeTakesItsColourFromTheStoredDustColour) {
     testing::ScratchDir dir;
     PreferenceStore store(dir.path());

@@ -101,7 +101,7 @@ class GameObject {
         const std::type_info* type = nullptr;
         void* found = nullptr;
     };
-    mutable std::array<Lookup, 4> lookups_{};
+    mutable std::array<Lookup, 8> lookups_{};
     mutable size_t lookupsFor_ = 0;
     mutable uint8_t nextLookup_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
