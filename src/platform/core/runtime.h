@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -175,13 +176,34 @@ class Runtime {
     std::string pendingScene_;
 };
 
+// Whether components of a kind are Ts, asked of dynamic_cast once a kind: a
+// scene holds thousands of components of a few dozen kinds, and a cast that
+// fails compares type names all the way up the hierarchy.
+template <class T>
+class KindTest {
+  public:
+    T* Cast(Component& c) {
+        auto [known, fresh] = isT_.try_emplace(&typeid(c), false);
+        if (!fresh && !known->second)
+            return nullptr;
+        T* t = dynamic_cast<T*>(&c);
+        known->second = t != nullptr;
+        return t;
+    }
+
+  private:
+    std::unordered_map<const std::type_info*, bool> isT_;
+};
+
 template <class T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {
+    KindTest<T> kinds;
     for (auto& o : objects_) {
         if (o->destroyPending() || (!includeInactive && !o->activeInHierarchy()))
             continue;
-        if (T* t = o->GetComponent<T>())
-            return t;
+        for (auto& c : o->components())
+            if (T* t = c->destroyed_ ? nullptr : kinds.Cast(*c))
+                return t;
     }
     return nullptr;
 }
@@ -189,11 +211,13 @@ T* Runtime::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
+    KindTest<T> kinds;
     for (auto& o : objects_) {
         if (o->destroyPending() || (!includeInactive && !o->activeInHierarchy()))
             continue;
-        for (T* t : o->GetComponents<T>())
-            out.push_back(t);
+        for (auto& c : o->components())
+            if (T* t = c->destroyed_ ? nullptr : kinds.Cast(*c))
+                out.push_back(t);
     }
     return out;
 }

@@ -242,6 +242,30 @@ TEST_F(LifecycleTest, FindByTypeSkipsInactiveAndDestroyedUnlessAsked) {
     EXPECT_NE(runtime->FindObjectOfType<Recorder>(true), nullptr);
 }
 
+struct Sound : Component {};
+struct LoudSound : Sound {};
+struct Light : Component {};
+
+// The search remembers per kind whether it is a T: kinds met again, derived
+// kinds and unrelated ones mixed on the same objects.
+TEST_F(LifecycleTest, FindByTypeFindsDerivedKindsAndOnlyThemInObjectOrder) {
+    std::vector<Component*> sounds;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* o = runtime->CreateObject("o" + std::to_string(i));
+        o->AddComponent<Light>();
+        if (i % 2 == 0)
+            sounds.push_back(&o->AddComponent<Sound>());
+        sounds.push_back(&o->AddComponent<LoudSound>());
+        o->AddComponent<Light>();
+    }
+    const std::vector<Sound*> found = runtime->FindObjectsOfType<Sound>();
+    EXPECT_EQ(std::vector<Component*>(found.begin(), found.end()), sounds);
+    EXPECT_EQ(runtime->FindObjectsOfType<LoudSound>().size(), 4u);
+    EXPECT_EQ(runtime->FindObjectsOfType<Light>().size(), 8u);
+    EXPECT_EQ(runtime->FindObjectOfType<Sound>(), sounds[0]);
+    EXPECT_EQ(runtime->FindObjectOfType<LoudSound>(), sounds[1]);
+}
+
 TEST(LifecycleDeathTest, ASecondRuntimeIsAContractViolation) {
     Log::SetConsole(false);
     Runtime first;
