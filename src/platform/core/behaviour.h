@@ -31,7 +31,7 @@ class Behaviour : public Component {
     bool IsInvoking() const;
 
   protected:
-    Behaviour() = default;
+    Behaviour() { behaviour_ = true; }
 };
 
 }  // namespace velmora

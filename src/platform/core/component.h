@@ -58,6 +58,7 @@ class Component {
   private:
     friend class GameObject;
     friend class Runtime;
+    friend class Behaviour;
 
     void StopHook(bool Component::*wants);
 
@@ -70,6 +71,7 @@ class Component {
     bool wantsUpdate_ = true;
     bool wantsLateUpdate_ = true;
     bool destroyed_ = false;
+    bool behaviour_ = false;  // a Behaviour: it may own routines and named calls
     bool startQueued_ = false;
     // Place on the runtime's FixedUpdate, Update and LateUpdate lists; -1: not on it.
     int hookSlot_[3] = {-1, -1, -1};

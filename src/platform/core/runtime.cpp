@@ -275,7 +275,8 @@ void Runtime::OnDeactivated(GameObject& object) {
         if (c->destroyed_)
             continue;
         CallDisable(c);
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (c->behaviour_) {
+            auto* b = static_cast<Behaviour*>(c);
             routines_.StopAllOf(b);
             namedCalls_.CancelAll(b);
         }
@@ -314,7 +315,8 @@ void Runtime::DestroyTree(GameObject& object) {
         if (c->destroyed_)
             continue;
         CallDisable(c);
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (c->behaviour_) {
+            auto* b = static_cast<Behaviour*>(c);
             routines_.StopAllOf(b);
             namedCalls_.CancelAll(b);
         }
