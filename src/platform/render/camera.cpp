@@ -71,7 +71,14 @@ Mat4 Camera::projectionMatrix() const {
 }
 
 Frustum Camera::frustum() const {
-    return Frustum(projectionMatrix() * worldToCameraMatrix());
+    const View view{fieldOfView, nearClipPlane, farClipPlane, orthographic, orthographicSize, aspect()};
+    if (!frustumKnown_ || transform().ChangedSince(frustumAt_) || !(view == frustumOf_)) {
+        frustumAt_ = Transform::writeCount();
+        frustumOf_ = view;
+        frustum_ = Frustum(projectionMatrix() * worldToCameraMatrix());
+        frustumKnown_ = true;
+    }
+    return frustum_;
 }
 
 Vec3 Camera::ViewportToCameraSpace(const Vec3& v, float z) const {

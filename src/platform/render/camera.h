@@ -68,6 +68,19 @@ class Camera : public Component {
     Vec3 ViewportToCameraSpace(const Vec3& viewport, float z) const;
 
     float aspect_ = 0.0f;
+
+    // The view volume of the last ask and what it was made from: every
+    // visibility test asks for it.
+    struct View {
+        float fieldOfView, nearClipPlane, farClipPlane;
+        bool orthographic;
+        float orthographicSize, aspect;
+        bool operator==(const View&) const = default;
+    };
+    mutable Frustum frustum_{Mat4(1.0f)};
+    mutable View frustumOf_{};
+    mutable uint64_t frustumAt_ = 0;
+    mutable bool frustumKnown_ = false;
 };
 
 }  // namespace velmora

@@ -28,7 +28,15 @@ const std::vector<Renderer*>& Renderer::All() {
 }
 
 Bounds Renderer::bounds() const {
-    return localBounds.Transformed(transform().localToWorldMatrix());
+    const Transform& t = transform();
+    if (!worldKnown_ || t.ChangedSince(worldAt_) || localBounds.center != worldOf_.center ||
+        localBounds.extents != worldOf_.extents) {
+        worldAt_ = Transform::writeCount();
+        worldOf_ = localBounds;
+        world_ = localBounds.Transformed(t.localToWorldMatrix());
+        worldKnown_ = true;
+    }
+    return world_;
 }
 
 bool Renderer::isVisible() const {

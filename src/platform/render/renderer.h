@@ -54,6 +54,12 @@ class Renderer : public Component {
   private:
     MaterialPropertyBlock block_;
     bool ownsFirstMaterial_ = false;
+    // The world box of the last ask and what it was made from: asked every
+    // frame of every driving car, it is made again only after a move.
+    mutable Bounds world_;
+    mutable Bounds worldOf_;
+    mutable uint64_t worldAt_ = 0;
+    mutable bool worldKnown_ = false;
 };
 
 }  // namespace velmora

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/runtime_fixture.h"
@@ -53,6 +55,37 @@ TEST_F(RendererTest, VisibleOnlyInsideTheViewOfAnActiveCamera) {
         MeshRenderer& r = MakeBox(c.position);
         EXPECT_EQ(r.isVisible(), c.visible);
         runtime->DestroyImmediate(&r.gameObject());
+    }
+}
+
+// The world box and the camera's view volume are kept between asks: every
+// change they are made from must show in the next answer.
+TEST_F(RendererTest, TheKeptBoxAndViewFollowEveryChangeTheyAreMadeFrom) {
+    GameObject* parent = runtime->CreateObject("Parent");
+    MeshRenderer& r = MakeBox(Vec3(0, 0, 10));
+    r.transform().SetParent(&parent->transform());
+    ASSERT_TRUE(r.isVisible());
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"the box moves out", [&] { r.transform().SetPosition(Vec3(30, 0, 10)); }, false},
+        {"its box grows", [&] { r.localBounds.extents = Vec3(30, 0.5f, 0.5f); }, true},
+        {"its box shrinks", [&] { r.localBounds.extents = Vec3(0.5f); }, false},
+        {"the parent brings it back", [&] { parent->transform().SetPosition(Vec3(-30, 0, 0)); }, true},
+        {"the camera turns away", [&] { camera->transform().SetEulerAngles(Vec3(0, 180, 0)); }, false},
+        {"the camera turns back", [&] { camera->transform().SetEulerAngles(Vec3(0, 0, 0)); }, true},
+        {"the far plane comes nearer", [&] { camera->farClipPlane = 5; }, false},
+        {"the far plane goes back", [&] { camera->farClipPlane = 1000; }, true},
+        {"the view narrows", [&] { parent->transform().SetPosition(Vec3(-27, 0, 0)); }, true},
+        {"", [&] { camera->fieldOfView = 10; }, false},
+        {"a wide screen", [&] { camera->SetAspect(8); }, true},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(r.isVisible(), c.visible) << c.what;
     }
 }
 
