@@ -81,6 +81,21 @@ TEST_F(PedestrianTest, WalksBackAndForthBetweenItsEndPoints) {
     EXPECT_NEAR(maxX, -1.0f, 0.1f);
 }
 
+// Frames nobody sees (headless play) need the walker, its trigger and its
+// shield, but not the figure that swings its limbs.
+TEST_F(PedestrianTest, AnUnseenWalkerHasItsShieldAndNoFigure) {
+    runtime->SetFramesSeen(false);
+    GameObject& unseen = content::AddPedestrian(*runtime->CreateObject("Unseen"), Vec3(0), Vec3(1, 0, 0));
+    runtime->SetFramesSeen(true);
+    for (GameObject* walker : {person, &unseen}) {
+        const bool seen = walker == person;
+        EXPECT_NE(walker->GetComponent<CapsuleCollider>(), nullptr);
+        EXPECT_NE(walker->GetComponent<PingPongMovement>(), nullptr);
+        EXPECT_EQ(walker->transform().GetChild(0)->gameObject().name(), "Shield");
+        EXPECT_EQ(walker->transform().childCount(), seen ? 2 : 1);
+    }
+}
+
 TEST_F(PedestrianTest, HitFailsTheLevelOnceAndShowsAFrozenCopyOfTheCar) {
     Advance(2.1);
     MovableController& car = AddCar("car", {0, 3}, 90);

@@ -298,7 +298,8 @@ PersonLook CharacterLook(int character) {
                       hairs[(c * 5 + 2) % std::size(hairs)], clothes[(c + 4) % clothes.size()]};
 }
 
-// Children: [0] shield visual (shown while shielded), [1] figure.
+// Children: [0] shield visual (shown while shielded), [1] figure (where frames
+// are seen).
 void BuildPedestrian(GameObject& root, int character) {
     auto& capsule = root.AddComponent<CapsuleCollider>();
     capsule.SetIsTrigger(true);
@@ -309,6 +310,9 @@ void BuildPedestrian(GameObject& root, int character) {
     GameObject& shield = Child(root, "Shield", Vec3(0, 0.9f, 0), Vec3(1.2f, 2.0f, 1.2f));
     Mesh(shield, MeshKind::Sphere, Color{0.4f, 0.8f, 1.0f, 0.35f});
     shield.SetActive(false);
+    // The figure and its swinging limbs are only ever drawn.
+    if (!root.runtime().framesSeen())
+        return;
     const PersonLook look = CharacterLook(character);
     const std::string who = "person" + std::to_string(character);
     GameObject& figure = Child(root, "Figure");

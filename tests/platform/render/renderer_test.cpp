@@ -79,8 +79,8 @@ TEST_F(RendererTest, TheKeptBoxAndViewFollowEveryChangeTheyAreMadeFrom) {
         {"the camera turns back", [&] { camera->transform().SetEulerAngles(Vec3(0, 0, 0)); }, true},
         {"the far plane comes nearer", [&] { camera->farClipPlane = 5; }, false},
         {"the far plane goes back", [&] { camera->farClipPlane = 1000; }, true},
-        {"the view narrows", [&] { parent->transform().SetPosition(Vec3(-27, 0, 0)); }, true},
-        {"", [&] { camera->fieldOfView = 10; }, false},
+        {"the box moves near the edge", [&] { parent->transform().SetPosition(Vec3(-27, 0, 0)); }, true},
+        {"the view narrows", [&] { camera->fieldOfView = 10; }, false},
         {"a wide screen", [&] { camera->SetAspect(8); }, true},
     };
     for (const Case& c : cases) {
