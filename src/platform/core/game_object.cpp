@@ -1,6 +1,7 @@
 #include "platform/core/game_object.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/check.h"
 #include "platform/core/runtime.h"
@@ -10,6 +11,13 @@ namespace velmora {
 namespace {
 uint64_t gObjectsMade = 0;
 }  // namespace
+
+uint16_t GameObject::NewLookupNumber() {
+    // Types past the 65,535th are looked up every time (number 0).
+    static std::atomic<uint32_t> next{1};
+    const uint32_t number = next++;
+    return number <= 0xffff ? static_cast<uint16_t>(number) : 0;
+}
 
 GameObject::GameObject(Runtime& runtime, std::string name)
     : runtime_(runtime), transform_(*this), name_(std::move(name)), creationOrder_(++gObjectsMade) {}

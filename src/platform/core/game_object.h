@@ -94,15 +94,24 @@ class GameObject {
     bool destroyPending_ = false;
     uint64_t creationOrder_;
     std::vector<std::unique_ptr<Component>> components_;
-    // The last few GetComponent answers, by type. Components are only ever
-    // added while the object lives and die all together with it, so the
-    // answers hold while the count stays the same and no destroy has begun.
-    struct Lookup {
-        const std::type_info* type = nullptr;
-        void* found = nullptr;
-    };
-    mutable std::array<Lookup, 8> lookups_{};
-    mutable size_t lookupsFor_ = 0;
+    // The last few GetComponent answers: the number of the type asked for
+    // (LookupNumber, 0 for an empty entry) and the answer's place among the
+    // components (kNoComponent: none). Components are only ever added while
+    // the object lives and die all together with it, so the answers hold while
+    // the count stays the same and no destroy has begun. Small, so that the
+    // frame walk's components lie close together.
+    static constexpr uint8_t kNoComponent = 0xff;
+    static uint16_t NewLookupNumber();
+    template <class T>
+    static uint16_t LookupNumber() {
+        static const uint16_t number = NewLookupNumber();
+        return number;
+    }
+    template <class T>
+    static T* Found(Component& c);
+    mutable std::array<uint16_t, 8> lookupTypes_{};
+    mutable std::array<uint8_t, 8> lookupPlaces_{};
+    mutable uint32_t lookupsFor_ = 0;
     mutable uint8_t nextLookup_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
@@ -118,26 +127,40 @@ T& GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
+T* GameObject::Found(Component& c) {
+    // The cast that made the answer succeeded on this very component.
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(&c);
+    else
+        return dynamic_cast<T*>(&c);
+}
+
+template <class T>
 T* GameObject::GetComponent() const {
-    const bool remember = !destroyPending_;
+    const uint16_t type = LookupNumber<T>();
+    const bool remember = !destroyPending_ && type != 0;
     if (remember) {
         if (lookupsFor_ != components_.size()) {
-            lookups_ = {};
-            lookupsFor_ = components_.size();
+            lookupTypes_ = {};
+            lookupsFor_ = static_cast<uint32_t>(components_.size());
         }
-        for (const Lookup& l : lookups_)
-            if (l.type == &typeid(T))
-                return static_cast<T*>(l.found);
+        for (size_t i = 0; i < lookupTypes_.size(); ++i)
+            if (lookupTypes_[i] == type)
+                return lookupPlaces_[i] == kNoComponent ? nullptr : Found<T>(*components_[lookupPlaces_[i]]);
     }
     T* found = nullptr;
-    for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+    size_t place = kNoComponent;
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (auto* t = dynamic_cast<T*>(components_[i].get()); t && !components_[i]->destroyed_) {
             found = t;
+            place = i;
             break;
         }
-    if (remember) {
-        lookups_[nextLookup_] = Lookup{&typeid(T), found};
-        nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % lookups_.size());
+    // An answer past the 255th component is not remembered.
+    if (remember && (!found || place < kNoComponent)) {
+        lookupTypes_[nextLookup_] = type;
+        lookupPlaces_[nextLookup_] = static_cast<uint8_t>(place);
+        nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % lookupTypes_.size());
     }
     return found;
 }

@@ -266,6 +266,45 @@ TEST_F(LifecycleTest, FindByTypeFindsDerivedKindsAndOnlyThemInObjectOrder) {
     EXPECT_EQ(runtime->FindObjectOfType<LoudSound>(), sounds[1]);
 }
 
+struct Handler {
+    virtual ~Handler() = default;
+};
+struct HandlingSound : Sound, Handler {};
+template <int N>
+struct Kind : Component {};
+
+// GetComponent remembers its last answers, so they must follow the object.
+TEST_F(LifecycleTest, GetComponentAnswersFollowAddedComponentsAndManyKinds) {
+    GameObject* o = runtime->CreateObject("o");
+    EXPECT_EQ(o->GetComponent<Sound>(), nullptr);
+    EXPECT_EQ(o->GetComponent<Sound>(), nullptr) << "a remembered none";
+    Light& light = o->AddComponent<Light>();
+    HandlingSound& sound = o->AddComponent<HandlingSound>();
+    EXPECT_EQ(o->GetComponent<Sound>(), &sound) << "added after a none was remembered";
+    EXPECT_EQ(o->GetComponent<Handler>(), static_cast<Handler*>(&sound)) << "a base that is no component";
+    EXPECT_EQ(o->GetComponent<Handler>(), static_cast<Handler*>(&sound));
+    // More kinds asked than are remembered, twice over.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(o->GetComponent<Kind<1>>(), nullptr);
+        EXPECT_EQ(o->GetComponent<Kind<2>>(), nullptr);
+        EXPECT_EQ(o->GetComponent<Kind<3>>(), nullptr);
+        EXPECT_EQ(o->GetComponent<Kind<4>>(), nullptr);
+        EXPECT_EQ(o->GetComponent<Kind<5>>(), nullptr);
+        EXPECT_EQ(o->GetComponent<Kind<6>>(), nullptr);
+        EXPECT_EQ(o->GetComponent<Kind<7>>(), nullptr);
+        EXPECT_EQ(o->GetComponent<Light>(), &light);
+        EXPECT_EQ(o->GetComponent<Sound>(), &sound);
+        EXPECT_EQ(o->GetComponent<Component>(), &light);
+    }
+    // Past the 255th component an answer is found every time.
+    GameObject* crowded = runtime->CreateObject("crowded");
+    for (int i = 0; i < 300; ++i)
+        crowded->AddComponent<Light>();
+    LoudSound& last = crowded->AddComponent<LoudSound>();
+    EXPECT_EQ(crowded->GetComponent<Sound>(), &last);
+    EXPECT_EQ(crowded->GetComponent<Sound>(), &last);
+}
+
 TEST(LifecycleDeathTest, ASecondRuntimeIsAContractViolation) {
     Log::SetConsole(false);
     Runtime first;
