@@ -112,7 +112,9 @@ Canvas& BuildMainMenu(Runtime& runtime, MenuManager& menu) {
     Image& plate = Plate(bar, "CoinPlate", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {480, 110}});
     Image& coin = Icon(plate.gameObject(), "CoinIcon", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {86, 86}},
                        icon::kCoin, palette::kCoin);
-    coin.gameObject().AddComponent<RotateInLoop>().rotationSpeed = 90;
+    // The icon's spin is only ever seen; it takes no presses.
+    if (runtime.framesSeen())
+        coin.gameObject().AddComponent<RotateInLoop>().rotationSpeed = 90;
     Text& coins = Words(plate.gameObject(), "CoinsText", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {55, 0}, {-150, -20}},
                         "Coins: 0", 56, palette::kOnPlate);
     coins.alignment = TextAnchor::MiddleLeft;
@@ -328,10 +330,10 @@ Canvas& BuildLoading(Runtime& runtime) {
     GameObject& root = canvas.gameObject();
     MakeImage(root, "Background", Place::Fill(), palette::kInk);
     Title(root, "Title", Place::Centre({0, 300}, {1000, 200}), "VELMORA", 150, palette::kCoin);
-    Icon(root, "Wheel", Place::Centre({0, 20}, {180, 180}), icon::kSettings, palette::kOnPlate)
-        .gameObject()
-        .AddComponent<RotateAnticlockwise>()
-        .rotationSpeed = -120;
+    Image& wheel =
+        Icon(root, "Wheel", Place::Centre({0, 20}, {180, 180}), icon::kSettings, palette::kOnPlate);
+    if (runtime.framesSeen())
+        wheel.gameObject().AddComponent<RotateAnticlockwise>().rotationSpeed = -120;
     Text& words =
         Words(root, "LoadingWords", Place::Centre({0, -170}, {700, 90}), "LOADING", 64, palette::kOnPlate);
     words.gameObject().AddComponent<fadeText>().Main = &canvas;

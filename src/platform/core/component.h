@@ -44,9 +44,10 @@ class Component {
     virtual void LateUpdate() { StopHook(&Component::wantsLateUpdate_); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    // From an Update with nothing left to do for good: the frame loop no
-    // longer calls it on this component.
+    // For a component with nothing left to do for good: the frame loop no
+    // longer calls its Update (its LateUpdate) on it.
     void StopUpdates() { StopHook(&Component::wantsUpdate_); }
+    void StopLateUpdates() { StopHook(&Component::wantsLateUpdate_); }
 
   public:
     // Physics reports, sent to every component of the objects involved.

@@ -112,6 +112,19 @@ TEST_F(KitInPlayTest, DialogsFadeInAndButtonsPopWithoutDelayingTheGame) {
     EXPECT_EQ(pause.transform().localScale(), Vec3(1)) << "let go, it springs back to size";
 }
 
+// Where nobody sees the frames (headless play) a dialog shows as it is.
+TEST_F(KitInPlayTest, DialogsShowAtOnceWhereNobodySeesTheFrames) {
+    runtime->SetFramesSeen(false);
+    Play(velmora::testing::LevelsJson({velmora::testing::Level(4, 6, 1)}));
+    FindButtonByName("PauseButton")->Click();
+    Frames(1);
+    ASSERT_EQ(ui->VisiblePanel(), std::optional<std::string>("Pause"));
+    const GameObject& backdrop =
+        ui->gamePanels[GameUIController::kPauseCanvas]->transform().GetChild(0)->gameObject();
+    EXPECT_EQ(CanvasGroup::GroupAlpha(backdrop), 1.0f);
+    EXPECT_EQ(backdrop.transform().GetChild(0)->localScale(), Vec3(1));
+}
+
 // Every way to another board (replay, skip, home, next from each screen)
 // changes it under a veil that clears.
 TEST_F(KitInPlayTest, BoardChangesFadeInsteadOfCutting) {
