@@ -53,10 +53,8 @@ void dust_colourChange::Start() {
 
 void dust_colourChange::Update() {
     // The colour is only ever drawn.
-    if (!gameObject().runtime().framesSeen()) {
-        StopUpdates();
+    if (StopUpdatesUnseen())
         return;
-    }
     Apply();
 }
 

@@ -20,10 +20,8 @@ float ScrollBackground::OffsetAt(double time, float scrollSpeed, float width) {
 
 void ScrollBackground::Update() {
     // Only the eye follows the drift: unseen frames leave it where it is.
-    if (!gameObject().runtime().framesSeen()) {
-        StopUpdates();
+    if (StopUpdatesUnseen())
         return;
-    }
     RectTransform* rect = gameObject().GetComponent<RectTransform>();
     if (!rect)
         return;

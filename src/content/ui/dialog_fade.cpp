@@ -18,10 +18,8 @@ bool DialogFade::CanvasShown() const {
 
 void DialogFade::OnEnable() {
     // Frames nobody sees show the dialog as it is: no fade, no pop, no poll.
-    if (!gameObject().runtime().framesSeen()) {
-        StopLateUpdates();
+    if (StopLateUpdatesUnseen())
         return;
-    }
     shown_ = CanvasShown();
     if (shown_)
         Play();

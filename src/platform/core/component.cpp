@@ -32,4 +32,11 @@ void Component::StopHook(bool Component::*wants) {
     owner_->runtime().StopHook(this, wants);
 }
 
+bool Component::StopHookUnseen(bool Component::*wants) {
+    if (owner_->runtime().framesSeen())
+        return false;
+    StopHook(wants);
+    return true;
+}
+
 }  // namespace velmora

@@ -45,9 +45,13 @@ class Component {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // For a component with nothing left to do for good: the frame loop no
-    // longer calls its Update (its LateUpdate) on it.
+    // longer calls its Update on it.
     void StopUpdates() { StopHook(&Component::wantsUpdate_); }
-    void StopLateUpdates() { StopHook(&Component::wantsLateUpdate_); }
+    // For a hook that only changes what is drawn: where nobody sees the frames
+    // (Runtime::framesSeen) it takes the component off that walk for good and
+    // answers true.
+    bool StopUpdatesUnseen() { return StopHookUnseen(&Component::wantsUpdate_); }
+    bool StopLateUpdatesUnseen() { return StopHookUnseen(&Component::wantsLateUpdate_); }
 
   public:
     // Physics reports, sent to every component of the objects involved.
@@ -62,6 +66,7 @@ class Component {
     friend class Behaviour;
 
     void StopHook(bool Component::*wants);
+    bool StopHookUnseen(bool Component::*wants);
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

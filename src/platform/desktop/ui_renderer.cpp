@@ -90,12 +90,18 @@ void UiRenderer::Flat(const Quad& q, const Vec2& uvMin, const Vec2& uvMax, const
         return;
     Vec3 a = q.At(uvMin), b = q.At({uvMax.x, uvMin.y}), c = q.At(uvMax), d = q.At({uvMin.x, uvMax.y});
     program_.Set("uMode", mode);
-    Emit({{a, {0, 0}, color},
-          {b, {1, 0}, color},
-          {c, {1, 1}, color},
-          {a, {0, 0}, color},
-          {c, {1, 1}, color},
-          {d, {0, 1}, color}});
+    EmitQuad(a, b, c, d, color, false);
+}
+
+void UiRenderer::EmitQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec4& color,
+                          bool firstRowOnTop) {
+    const float bottom = firstRowOnTop ? 1.0f : 0.0f, top = 1.0f - bottom;
+    Emit({{a, {0, bottom}, color},
+          {b, {1, bottom}, color},
+          {c, {1, top}, color},
+          {a, {0, bottom}, color},
+          {c, {1, top}, color},
+          {d, {0, top}, color}});
 }
 
 void UiRenderer::DrawWorldCanvases(const std::vector<CanvasGraphic>& graphics, const Mat4* viewProjection,
@@ -227,12 +233,7 @@ void UiRenderer::DrawTexture(const TextCache::Texture& t, const Quad& q, const V
     glBindTexture(GL_TEXTURE_2D, t.id);
     program_.Set("uMode", static_cast<int>(shaders::kTextureAlpha));
     // The texture's first row is the text's top.
-    Emit({{a, {0, 1}, color},
-          {b, {1, 1}, color},
-          {c, {1, 0}, color},
-          {a, {0, 1}, color},
-          {c, {1, 0}, color},
-          {d, {0, 0}, color}});
+    EmitQuad(a, b, c, d, color, true);
 }
 
 void UiRenderer::DrawText(const Text& text, const Placed& at, const Vec4& color) {
@@ -415,12 +416,7 @@ void UiRenderer::DrawOverlay(const std::vector<std::string>& lines, int width, i
         Vec4 white(0.92f, 0.95f, 0.92f, 1.0f);
         Vec3 a(x, top - th, 0), b(x + tw, top - th, 0), c(x + tw, top, 0), d(x, top, 0);
         glBindTexture(GL_TEXTURE_2D, t->id);
-        Emit({{a, {0, 1}, white},
-              {b, {1, 1}, white},
-              {c, {1, 0}, white},
-              {a, {0, 1}, white},
-              {c, {1, 0}, white},
-              {d, {0, 0}, white}});
+        EmitQuad(a, b, c, d, white, true);
     }
     glBindVertexArray(0);
 }

@@ -82,6 +82,10 @@ class UiRenderer {
     void Flat(const Quad& quad, const Vec2& uvMin, const Vec2& uvMax, const Vec4& color, int mode);
     // Every triangle goes out here: drawn, or only measured.
     void Emit(const std::vector<SpriteVertex>& triangles);
+    // Two triangles over corners a, b, c, d (counter-clockwise from the lower
+    // left), with a texture's first row at d and c when `firstRowOnTop`.
+    void EmitQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec4& color,
+                  bool firstRowOnTop);
 
     GlProgram program_;
     SpriteStream stream_;

@@ -72,7 +72,7 @@ Mat4 Camera::projectionMatrix() const {
 
 Frustum Camera::frustum() const {
     const View view{fieldOfView, nearClipPlane, farClipPlane, orthographic, orthographicSize, aspect()};
-    if (!frustumKnown_ || transform().ChangedSince(frustumAt_) || !(view == frustumOf_)) {
+    if (!frustumKnown_ || transform().ChangedSince(frustumAt_) || view != frustumOf_) {
         frustumAt_ = Transform::writeCount();
         frustumOf_ = view;
         frustum_ = Frustum(projectionMatrix() * worldToCameraMatrix());

@@ -67,10 +67,8 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update() {
     // Only a drawer reads the particles' clock: unseen frames leave it be.
-    if (!gameObject().runtime().framesSeen()) {
-        StopUpdates();
+    if (StopUpdatesUnseen())
         return;
-    }
     if (!alive_)
         return;
     time_ += gameObject().runtime().time().deltaTime();
